@@ -1,24 +1,25 @@
 #pragma once
 // The expression interpreter: every number and equation the program reads
-// goes through an object of this class.
+// goes through an object of this class. It parses its text once and
+// evaluates the parsed form again whenever a variable is rebound.
 #include <exception>
 #include <string>
+#include <vector>
 
-constexpr double UndefinedValue = 1000;
-enum : int {
-    ErrParentheses = 1100,
-    ErrUndefinedFunction = 1101,
-    ErrUndefinedVariable = 1102,
-    ErrInvalidExpression = 1103,
-    ErrInvalidArgument = 1104
-};
+#include "interpreter/ErrorNumbers.h"
+#include "interpreter/Program.h"
+#include "interpreter/Scanner.h"
+#include "interpreter/Variables.h"
 
+// Every error that Solve or Solution raises: the interpreter's own (1100 to
+// 1104) and the arithmetic errors 5 (invalid argument), 6 (overflow) and 11
+// (division by zero).
 class InterpreterError : public std::exception {
 public:
     InterpreterError(int number, std::string description);
     int number() const;
     const std::string& description() const;
-    const std::string& source() const;
+    const std::string& source() const;  // "Interpretador"
     const char* what() const noexcept override;
 
 private:
@@ -39,4 +40,18 @@ public:
     void Solve();
     double Var(const std::string& name) const;
     void Var(const std::string& name, double value);
+
+private:
+    void Parse();
+
+    bool Stale = false;   // Result no longer matches the text, the variables or Graus
+    bool Parsed = true;   // Tokens and Plan belong to EquationText
+    bool Failed = false;  // the last evaluation met a domain failure
+    interpreter::VariableList Variables;
+    std::string EquationText;  // lower case
+    bool GrausFlag = false;    // stored and returned only: angles are always radians
+    double Result = 0;
+    std::vector<interpreter::Token> Tokens;
+    std::vector<int> EvaluationOrder;
+    interpreter::Program Plan;  // the evaluation steps of Tokens, fixed by the parse
 };

@@ -1,5 +1,6 @@
 #include "platform/Fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 namespace platform {
@@ -8,6 +9,10 @@ void installFontSubstitutions() {
     static bool done = false;
     if (done) return;
     done = true;
+    // Every window and control of the design uses this face unless it names
+    // another.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitutions(QStringLiteral("MS Serif"),

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// Registers the substitutions with Qt; safe to call more than once.
+// Registers the substitutions with Qt and makes "MS Sans Serif" 8.25 the
+// default font of every window; safe to call more than once.
 void installFontSubstitutions();
 
 // A font of the design: its family name as the design gives it, its size in

@@ -66,6 +66,7 @@ void Form::load() {
     w->setWindowFlags(flags);
     w->installEventFilter(new FormWindowWatcher(this, w));
     window_ = w;
+    placed_ = false;
     ++startUps_;
     startUp();
 }
@@ -88,6 +89,13 @@ void Form::unload() {
 void Form::show() {
     load();
     window_->show();
+    // Every window opens where its design places its client area, whatever
+    // frame the window system adds around it; later showings keep the place
+    // the student may have moved it to.
+    if (!placed_) {
+        placed_ = true;
+        placeAtDesign();
+    }
     window_->raise();
     window_->activateWindow();
     // Showing makes the form active at once; the window system's own
@@ -112,13 +120,17 @@ void Form::onWindowActivated() {
 
 void Form::onCloseBox() { unload(); }
 
-void Form::onMoved() {
-    if (movable() || snapping_ || !window_) return;
+void Form::placeAtDesign() {
     const QPoint design = designPosition();
     if (window_->geometry().topLeft() == design) return;
     snapping_ = true;
     window_->move(window_->pos() + (design - window_->geometry().topLeft()));
     snapping_ = false;
+}
+
+void Form::onMoved() {
+    if (movable() || snapping_ || !window_) return;
+    placeAtDesign();
 }
 
 }  // namespace platform

@@ -30,8 +30,9 @@ public:
     void hide();      // loads if needed, then hides
     bool isShown() const;
 
-    // How many times the start-up and activation steps have run (for tests
-    // and for the curious; the program itself never reads them).
+    // How many times the start-up step has run and the form has become the
+    // active form (its activation step, where it has one, ran each time).
+    // For tests and for the curious; the program itself never reads them.
     int startUpCount() const { return startUps_; }
     int activationCount() const { return activations_; }
 
@@ -64,11 +65,13 @@ private:
     void onWindowActivated();
     void onCloseBox();
     void onMoved();
+    void placeAtDesign();
 
     QMainWindow* window_ = nullptr;
     int startUps_ = 0;
     int activations_ = 0;
     bool snapping_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "shell/Form1.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -21,6 +22,9 @@ QMainWindow* Form1::createWindow() {
     auto* window = new QMainWindow;
     ui_ = std::make_unique<Ui::Form1>();
     ui_->setupUi(window);
+    // The topic labels size themselves to their text, from their design place.
+    for (QLabel* label : {ui_->Label2, ui_->Label3, ui_->Label5, ui_->Label6, ui_->Label7, ui_->Label8})
+        label->adjustSize();
     shell::installMenuBar(window, shell::Window::Home);
     // The client area keeps its design size below the menu bar.
     const QSize client = platform::pxSize(15120, 10650);

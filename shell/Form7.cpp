@@ -2,22 +2,20 @@
 
 #include <QMainWindow>
 
-#include "platform/Twips.h"
+#include "ui_Form7.h"
 
 Form7& Form7::instance() {
     static Form7 form;
     return form;
 }
 
-QPoint Form7::designPosition() const { return platform::pxPoint(120, 450); }
+Form7::Form7()
+    : HelpViewer({shell::help::Book::Instructions, 15, QSize(9330, 10700), QPoint(130, 120), false, true,
+                  "Command3"}) {}
 
-QMainWindow* Form7::createWindow() {
+QMainWindow* Form7::buildWindow() {
     auto* window = new QMainWindow;
-    window->setObjectName(QStringLiteral("Form7"));
-    window->setWindowTitle(QStringLiteral("INSTRUÇÕES"));
-    auto* client = new QWidget(window);
-    window->setCentralWidget(client);
-    const QPoint place = designPosition();
-    window->setGeometry(QRect(place, platform::pxSize(9090, 10125)));
+    Ui::Form7 ui;
+    ui.setupUi(window);
     return window;
 }

@@ -1,16 +1,15 @@
 #pragma once
-#include "platform/Form.h"
+#include "shell/HelpViewer.h"
 
-// Help viewer "INSTRUÇÕES".
-class Form7 : public platform::Form {
+// Help viewer "INSTRUÇÕES": how to use the program, 15 pages. "Fechar" unloads it,
+// so it starts again at page 1.
+class Form7 : public HelpViewer {
 public:
     static Form7& instance();
 
 protected:
-    QMainWindow* createWindow() override;
-    QPoint designPosition() const override;
-    bool hasCloseBox() const override { return false; }
+    QMainWindow* buildWindow() override;
 
 private:
-    Form7() = default;
+    Form7();
 };

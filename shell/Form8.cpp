@@ -2,22 +2,20 @@
 
 #include <QMainWindow>
 
-#include "platform/Twips.h"
+#include "ui_Form8.h"
 
 Form8& Form8::instance() {
     static Form8 form;
     return form;
 }
 
-QPoint Form8::designPosition() const { return platform::pxPoint(120, 450); }
+Form8::Form8()
+    : HelpViewer({shell::help::Book::Syntax, 4, QSize(7260, 11310), QPoint(60, 120), true, true,
+                  "Command1"}) {}
 
-QMainWindow* Form8::createWindow() {
+QMainWindow* Form8::buildWindow() {
     auto* window = new QMainWindow;
-    window->setObjectName(QStringLiteral("Form8"));
-    window->setWindowTitle(QStringLiteral("SINTAXE"));
-    auto* client = new QWidget(window);
-    window->setCentralWidget(client);
-    const QPoint place = designPosition();
-    window->setGeometry(QRect(place, platform::pxSize(7020, 10740)));
+    Ui::Form8 ui;
+    ui.setupUi(window);
     return window;
 }

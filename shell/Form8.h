@@ -1,16 +1,15 @@
 #pragma once
-#include "platform/Form.h"
+#include "shell/HelpViewer.h"
 
-// Help viewer "SINTAXE".
-class Form8 : public platform::Form {
+// Help viewer "SINTAXE": how to write expressions and numbers, 4 pages. "Fechar"
+// unloads it, so it starts again at page 1.
+class Form8 : public HelpViewer {
 public:
     static Form8& instance();
 
 protected:
-    QMainWindow* createWindow() override;
-    QPoint designPosition() const override;
-    bool hasCloseBox() const override { return false; }
+    QMainWindow* buildWindow() override;
 
 private:
-    Form8() = default;
+    Form8();
 };

@@ -2,22 +2,20 @@
 
 #include <QMainWindow>
 
-#include "platform/Twips.h"
+#include "ui_Form9.h"
 
 Form9& Form9::instance() {
     static Form9 form;
     return form;
 }
 
-QPoint Form9::designPosition() const { return platform::pxPoint(120, 450); }
+Form9::Form9()
+    : HelpViewer({shell::help::Book::Comments, 30, QSize(9330, 10700), QPoint(130, 120), false, false,
+                  "Command3"}) {}
 
-QMainWindow* Form9::createWindow() {
+QMainWindow* Form9::buildWindow() {
     auto* window = new QMainWindow;
-    window->setObjectName(QStringLiteral("Form9"));
-    window->setWindowTitle(QStringLiteral("COMENTÁRIOS"));
-    auto* client = new QWidget(window);
-    window->setCentralWidget(client);
-    const QPoint place = designPosition();
-    window->setGeometry(QRect(place, platform::pxSize(9090, 10125)));
+    Ui::Form9 ui;
+    ui.setupUi(window);
     return window;
 }

@@ -1,16 +1,15 @@
 #pragma once
-#include "platform/Form.h"
+#include "shell/HelpViewer.h"
 
-// Help viewer "COMENTÁRIOS".
-class Form9 : public platform::Form {
+// Help viewer "COMENTÁRIOS": background and comments on each topic, 30 pages.
+// "Fechar" only hides it: it comes back on the page it showed.
+class Form9 : public HelpViewer {
 public:
     static Form9& instance();
 
 protected:
-    QMainWindow* createWindow() override;
-    QPoint designPosition() const override;
-    bool hasCloseBox() const override { return false; }
+    QMainWindow* buildWindow() override;
 
 private:
-    Form9() = default;
+    Form9();
 };

@@ -1,14 +1,248 @@
 #include "screens/ellipse/Form4.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "platform/Canvas.h"
+#include "platform/Palette.h"
+#include "platform/Twips.h"
+#include "ui_Form4.h"
+
+namespace {
+
+constexpr qint16 kFalse = 0;
+
+graph::ParâmetrosDaJanela parâmetrosDaElipse(Form4* form) {
+    graph::ParâmetrosDaJanela p;
+    p.topoTwips = 1080;
+    p.visibilidadeInicial = graph::VisibilidadeInicial::AmbasEscondidas;
+    p.temDefinições = true;
+    p.temTextura = true;
+    p.frameDeOpções = QStringLiteral("FrameOpçõesGráfico1");
+    p.lugarDoFrameDeOpções = {9750, 7920};
+    p.esconderFrameDeOpções = true;
+    p.númeroDeExemplos = Form4::NúmeroDeExemplos;
+    p.apagarMarcas = [form] { form->ElipseDesenhada = kFalse; };
+    return p;
+}
+
+// A control array's element keeps its index in its name, "Image1(1)"; the
+// layout file can only carry it as "Image1_1_".
+void nomearElementosDasMatrizes(QWidget* window) {
+    static const QRegularExpression elemento(QStringLiteral("^(.+)_(\\d+)_$"));
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const QRegularExpressionMatch m = elemento.match(w->objectName());
+        if (m.hasMatch()) w->setObjectName(m.captured(1) + QLatin1Char('(') + m.captured(2) + QLatin1Char(')'));
+    }
+}
+
+// Construction markers and the bar wait outside the visible range.
+constexpr double kMarcadorArrumado = 15;
+constexpr double kBarraArrumada = 20;
+
+}  // namespace
+
+// Presses on the construction's step boxes. A press runs the step (the step
+// ticks its box itself), so the mouse never toggles a box; the keyboard
+// still does, and runs nothing.
+class Form4StepBoxPresses : public QObject {
+public:
+    Form4StepBoxPresses(Form4& form, QObject* parent) : QObject(parent), form_(form) {}
+
+    void watch(QCheckBox* box, int step) {
+        if (!box) return;
+        box->setProperty("step", step);
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* box = static_cast<QWidget*>(watched);
+            if (box->isEnabled())
+                form_.Check1_MouseDown(box->property("step").toInt(), static_cast<QMouseEvent*>(event)->button());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    Form4& form_;
+};
+
 Form4& Form4::instance() {
     static Form4 form;
     return form;
 }
 
-Form4::Form4() : shell::TopicScreen(shell::Window::Ellipse, QStringLiteral("Talvira"), {120, 750}, false) {}
+Form4::Form4()
+    : shell::TopicScreen(shell::Window::Ellipse, QStringLiteral("Talvira"), {120, 750}, false),
+      janela_(parâmetrosDaElipse(this)) {}
+
+Form4::~Form4() = default;
 
 QMainWindow* Form4::createWindow() {
-    QMainWindow* window = shell::makeEmptyScreenWindow(QStringLiteral("Form4"));
+    auto* window = new QMainWindow;
+    ui_ = std::make_unique<Ui::Form4>();
+    ui_->setupUi(window);
+    nomearElementosDasMatrizes(window);
     frameWindow(window);
+    // The construction canvas is white in the design.
+    ui_->Picture3->setBackgroundColour(platform::paletteColour(15));
+    janela_.ligar(window);
+    ligarControlos(window);
     return window;
 }
+
+void Form4::releaseControls() {
+    janela_.desligar();
+    ui_.reset();
+}
+
+std::span<const QString> Form4::exemplosDaLista() const {
+    return std::span(Exemplos).subspan(1, NúmeroDeExemplos);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and activation
+
+void Form4::startUp() {
+    Exemplos[1] = QStringLiteral("2x^2-4x*y+4y^2-2x-8y+9=0");
+    Exemplos[2] = QStringLiteral("8x^2-4x*y+5y^2-144=0");
+    Exemplos[3] = QStringLiteral("5x^2+6x*y+5y^2-8=0");
+    Exemplos[4] = QStringLiteral("5x^2+5y^2+6x*y-4x+4y-1=0");
+    Exemplos[5] = QStringLiteral("13x^2-10x*y+13y^2+4x-68y+28=0");
+    Exemplos[6] = QStringLiteral("20x^2-24x*y+27y^2+24x-54y-369=0");
+    Exemplos[7] = QStringLiteral("37x^2+32x*y+13y^2-42sqr(5)x-6sqr(5)y=0");
+    Exemplos[8] = QStringLiteral("5x^2+6x*y+5y^2-16x-16y+8=0");
+    Exemplos[9] = QStringLiteral("5x^2+4x*y+8y^2-9=0");
+    Exemplos[10] = QStringLiteral("32x^2+8x*y+32y^2-36x-45=0");
+    Exemplos[11] = QStringLiteral("19x^2-4x*y+16y^2-300=0");
+    Exemplos[12] = QStringLiteral("9x^2+2x*y+9y^2-10=0");
+
+    // The drawing window: canvases, lists, colours, options frame, the drawn
+    // flag and the example list.
+    janela_.IniciarJanelaDeDesenho(exemplosDaLista());
+
+    // The construction canvas over the drawing window, in its own world.
+    ui_->Picture3->setGeometry(platform::pxRect(60, 1080, 9500, 9500));
+    ui_->Picture3->setScale(-10, 10, 10, -10);
+    arrumarConstrução();
+    ui_->Picture3->show();
+
+    // The pages: the screen opens on "Construção".
+    ui_->FrameGráficos->move(platform::pxPoint(9720, 420));
+    ui_->FrameTangentes->move(platform::pxPoint(9720, 420));
+    ui_->FrameConstrução->move(platform::pxPoint(9780, 780));
+    ui_->FrameConstrução->show();
+    ui_->FrameGráficos->hide();
+    ui_->FrameTangentes->hide();
+}
+
+// The construction's start: markers put away, the first step box alone
+// enabled, the bar out of sight.
+void Form4::arrumarConstrução() {
+    platform::Canvas* tela = ui_->Picture3;
+    for (const char* nome : {"Image1(1)", "Image3(1)", "Image4(1)", "Image1(2)", "Image3(2)", "Image4(2)",
+                             "Image1(3)", "Image1(4)", "Image1(5)", "Image4(3)", "Image4(4)", "Image4(5)"}) {
+        if (QWidget* marcador = tela->findChild<QWidget*>(QString::fromUtf8(nome)))
+            tela->placeChild(marcador, kMarcadorArrumado, kMarcadorArrumado);
+    }
+    ui_->Check1A->setEnabled(true);
+    for (QCheckBox* caixa : {ui_->Check1B, ui_->Check1C, ui_->Check1D, ui_->Check1E, ui_->Check1G})
+        caixa->setEnabled(false);
+    tela->placeChild(ui_->Shape1, kBarraArrumada, kBarraArrumada);
+}
+
+void Form4::activated() { janela_.Activar(); }
+
+// ---------------------------------------------------------------------------
+// Connections: one handler per control event
+
+void Form4::ligarControlos(QMainWindow* window) {
+    Ui::Form4& u = *ui_;
+    auto clique = [window](QToolButton* botão, void (Form4::*handler)()) {
+        QObject::connect(botão, &QToolButton::clicked, window, [handler] { (Form4::instance().*handler)(); });
+    };
+    clique(u.ApagarGráfico, &Form4::ApagarGráfico_Click);
+    clique(u.Apagar, &Form4::Apagar_Click);
+    clique(u.Command2, &Form4::Command2_Click);
+    clique(u.Command5, &Form4::Command5_Click);
+    clique(u.Command6, &Form4::Command6_Click);
+    clique(u.Command7, &Form4::Command7_Click);
+    clique(u.CorDoGráfico, &Form4::CorDoGráfico_Click);
+    clique(u.CorFundo, &Form4::CorFundo_Click);
+    clique(u.CorDosEixos, &Form4::CorDosEixos_Click);
+    clique(u.CorDaTextura, &Form4::CorDaTextura_Click);
+    clique(u.EspessuraGráfico, &Form4::EspessuraGráfico_Click);
+    clique(u.PadrãoDaTextura, &Form4::PadrãoDaTextura_Click);
+    clique(u.CopiarGráfico, &Form4::CopiarGráfico_Click);
+    clique(u.GuardarGráfico, &Form4::GuardarGráfico_Click);
+    clique(u.DesenharEquação, &Form4::DesenharEquação_Click);
+    clique(u.DesenharElipse, &Form4::DesenharElipse_Click);
+    clique(u.DesenharQuatroPontos, &Form4::DesenharQuatroPontos_Click);
+    clique(u.DesenharElipseTangente, &Form4::DesenharElipseTangente_Click);
+    clique(u.Desenhar1, &Form4::Desenhar1_Click);
+    clique(u.Desenhar2, &Form4::Desenhar2_Click);
+    clique(u.Desenhar3, &Form4::Desenhar3_Click);
+
+    QObject::connect(u.Recomeçar, &QPushButton::clicked, window, [] { Form4::instance().Recomeçar_Click(); });
+    QObject::connect(u.Combo1, &QComboBox::activated, window, [] { Form4::instance().Combo1_Click(); });
+
+    // The tab rule runs on every click of a tab, the selected one included,
+    // and on every change of page.
+    QObject::connect(u.SSTab1, &QTabWidget::currentChanged, window, [] { Form4::instance().SSTab1_Click(); });
+    QObject::connect(u.SSTab1, &QTabWidget::tabBarClicked, window, [tabs = u.SSTab1](int índice) {
+        if (índice == tabs->currentIndex()) Form4::instance().SSTab1_Click();
+    });
+
+    auto* presses = new Form4StepBoxPresses(*this, window);
+    int passo = 1;
+    for (QCheckBox* caixa : {u.Check1A, u.Check1B, u.Check1C, u.Check1D, u.Check1E, u.Check1G})
+        presses->watch(caixa, passo++);
+}
+
+// ---------------------------------------------------------------------------
+// The tab rule
+
+void Form4::SSTab1_Click() {
+    const int tab = ui_->SSTab1->currentIndex();
+    const bool construção = tab == 0;
+    ui_->FrameConstrução->setVisible(construção);
+    ui_->FrameGráficos->setVisible(tab == 1);
+    ui_->FrameTangentes->setVisible(tab == 2);
+    ui_->Picture3->setVisible(construção);
+    ui_->FrameOpçõesGráfico1->setVisible(!construção);
+}
+
+// ---------------------------------------------------------------------------
+// The graph window's buttons
+
+void Form4::ApagarGráfico_Click() { janela_.ApagarJanela(); }
+void Form4::Apagar_Click() { janela_.ApagarJanela(); }
+void Form4::Command2_Click() { janela_.ApagarJanela(); }
+void Form4::Command5_Click() { janela_.ApagarTangentes(); }
+void Form4::Command6_Click() { janela_.ApagarTangentes(); }
+void Form4::Command7_Click() { janela_.ApagarTangentes(); }
+void Form4::CorDoGráfico_Click() { janela_.CorDoGráfico(); }
+void Form4::CorFundo_Click() { janela_.CorFundo(); }
+void Form4::CorDosEixos_Click() { janela_.CorDosEixos(); }
+void Form4::CorDaTextura_Click() { janela_.CorDaTextura(); }
+void Form4::EspessuraGráfico_Click() { janela_.EspessuraGráfico(); }
+void Form4::PadrãoDaTextura_Click() { janela_.PadrãoDaTextura(); }
+void Form4::CopiarGráfico_Click() { janela_.CopiarGráfico(); }
+void Form4::GuardarGráfico_Click() { janela_.GuardarGráfico(); }
+void Form4::Combo1_Click() { janela_.EscolherExemplo(exemplosDaLista()); }

@@ -1,0 +1,57 @@
+#pragma once
+// The general-equation plotter of the ellipse, hyperbola and parabola screens:
+// the click of their "Desenhar" button under Equação. It checks the typed
+// equation, rewrites it as left-(right), finds its six coefficients by probing
+// it with the interpreter and has the second-degree curve tracer draw them in
+// the graph colour and thickness, growing on the live canvas.
+#include <QString>
+#include <optional>
+
+#include "platform/Dialogs.h"
+
+namespace graph {
+
+class JanelaDeDesenho;
+
+// When the live canvas takes the place of the kept canvas.
+enum class LiveCanvasMoment {
+    WithTheHourglass,     // once the pen is set, together with the hourglass (ellipse)
+    AfterTheInputChecks   // as soon as the typed text has passed its checks
+};
+
+// What differs between the screens that carry the plotter.
+struct PlotterStyle {
+    platform::MessageIcon emptyIcon;        // "Deve escrever uma equação."
+    platform::MessageIcon inequalityIcon;   // "Inequações não são expressões válidas."
+    platform::MessageIcon noRightSideIcon;  // "Falta o segundo membro na equação."
+    LiveCanvasMoment liveCanvas;
+};
+
+inline constexpr PlotterStyle EllipsePlotter{
+    platform::MessageIcon::Information, platform::MessageIcon::None,
+    platform::MessageIcon::Information, LiveCanvasMoment::WithTheHourglass};
+inline constexpr PlotterStyle HyperbolaPlotter{
+    platform::MessageIcon::Information, platform::MessageIcon::Information,
+    platform::MessageIcon::Information, LiveCanvasMoment::AfterTheInputChecks};
+inline constexpr PlotterStyle ParabolaPlotter{
+    platform::MessageIcon::None, platform::MessageIcon::None, platform::MessageIcon::None,
+    LiveCanvasMoment::AfterTheInputChecks};
+
+// The screen's fields that keep A and B (SemiEixoA and SemiEixoB on the
+// ellipse and hyperbola screens); null where nothing of the plot outlives
+// the click (the parabola screen).
+struct SemiAxisFields {
+    std::optional<double>* a = nullptr;
+    std::optional<double>* b = nullptr;
+};
+
+// The first line of the box that reports an equation the interpreter cannot
+// read; two line breaks and the reason follow it.
+inline constexpr const char* ExpressionErrorHeading = "Erro na expressão analítica:";
+
+// The whole click on the screen whose graph window is `janela`. `equação` is
+// the text of the screen's Equação box, which the plotter never changes.
+void DesenharEquação(JanelaDeDesenho& janela, const QString& equação, const PlotterStyle& style,
+                     SemiAxisFields fields = {});
+
+}  // namespace graph

@@ -1,0 +1,70 @@
+#include "interpreter/Variables.h"
+
+#include "interpreter/Scanner.h"
+
+namespace interpreter {
+namespace {
+
+// Compares a stored lower-case key with a name folding only ASCII capitals;
+// a name with accented capitals is lowered in full when this fails.
+bool SameAsciiFolded(const std::string& key, std::string_view name) {
+    if (key.size() != name.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        if (c != key[i]) return false;
+    }
+    return true;
+}
+
+bool IsAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
+// Plotting loops rebind a one-letter name at every point: it is compared as
+// it stands, folding case on the fly, without building a lowered copy.
+int VariableList::Find(std::string_view name) const {
+    const int n = static_cast<int>(cells_.size());
+    for (int i = 0; i < n; ++i)
+        if (SameAsciiFolded(cells_[i].name, name)) return i;
+    if (IsAscii(name)) return -1;
+    const std::string lower = LowerCase(name);
+    for (int i = 0; i < n; ++i)
+        if (cells_[i].name == lower) return i;
+    return -1;
+}
+
+int VariableList::CellFor(std::string_view lowerName) {
+    if (int i = Find(lowerName); i >= 0) return i;
+    cells_.push_back({std::string(lowerName), 0, false});
+    return static_cast<int>(cells_.size()) - 1;
+}
+
+void VariableList::Bind(std::string_view name, double value) {
+    int i = Find(name);
+    if (i < 0) {
+        cells_.push_back({LowerCase(name), 0, false});
+        i = static_cast<int>(cells_.size()) - 1;
+    }
+    cells_[i].value = value;
+    cells_[i].bound = true;
+}
+
+void VariableList::Remove(std::string_view name) {
+    if (int i = Find(name); i >= 0) cells_[i].bound = false;
+}
+
+void VariableList::Clear() {
+    for (Variable& v : cells_) v.bound = false;
+}
+
+double VariableList::Value(std::string_view name) const {
+    const int i = Find(name);
+    return i >= 0 && cells_[i].bound ? cells_[i].value : 0;
+}
+
+}  // namespace interpreter

@@ -1,0 +1,12 @@
+// The general-equation plotter of the ellipse screen: its coefficients A and B
+// become the screen's SemiEixoA and SemiEixoB.
+#include <QLineEdit>
+
+#include "graph/Plotter.h"
+#include "screens/ellipse/Form4.h"
+
+void Form4::DesenharEquação_Click() {
+    const QLineEdit* equação = controlo<QLineEdit>(QStringLiteral("Equação"));
+    if (!equação) return;
+    graph::DesenharEquação(janela_, equação->text(), graph::EllipsePlotter, {&SemiEixoA, &SemiEixoB});
+}

@@ -1,0 +1,339 @@
+// The window model and the menu bar, driven the way a student drives them:
+// through the menu entries of the real windows, offscreen.
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTest>
+
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "shell/Navigation.h"
+#include "shell/Program.h"
+
+using shell::Help;
+using shell::Window;
+
+namespace {
+
+struct FormRef {
+    const char* name;
+    platform::Form* form;
+};
+
+// Every window of the program by its design name.
+std::vector<FormRef> allForms() {
+    return {
+        {"Form1", &shell::formOf(Window::Home)},      {"Form4", &shell::formOf(Window::Ellipse)},
+        {"Form5", &shell::formOf(Window::Hyperbola)}, {"Form6", &shell::formOf(Window::Parabola)},
+        {"Form10", &shell::formOf(Window::General)},  {"Form2", &shell::formOf(Window::Cubic)},
+        {"Form3", &shell::formOf(Window::Billiards)}, {"Form7", &shell::helpForm(Help::Instructions)},
+        {"Form8", &shell::helpForm(Help::Syntax)},    {"Form9", &shell::helpForm(Help::Comments)},
+    };
+}
+
+platform::Form* formNamed(const QString& name) {
+    for (const FormRef& ref : allForms())
+        if (name == QLatin1String(ref.name)) return ref.form;
+    return nullptr;
+}
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Chooses the menu entry `action` on the window `form` ("Form4:Hipérbole"),
+// or closes the window by its close box ("Form4:close").
+void perform(const QString& step) {
+    const QStringList parts = step.split(':');
+    platform::Form* form = formNamed(parts.at(0));
+    QVERIFY2(form, qPrintable(step));
+    QMainWindow* window = form->loadedWindow();
+    QVERIFY2(window && window->isVisible(), qPrintable("not shown: " + step));
+    if (parts.at(1) == QLatin1String("close")) {
+        window->close();
+    } else {
+        auto* action = window->findChild<QAction*>(parts.at(1));
+        QVERIFY2(action, qPrintable("no entry: " + step));
+        action->trigger();
+    }
+    settle();
+}
+
+struct Snapshot {
+    bool loaded;
+    bool shown;
+    int startUps;
+    int activations;
+};
+
+}  // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+    std::map<QString, Snapshot> baseline_;
+
+private slots:
+    void initTestCase() {
+        startProgram();
+        settle();
+    }
+
+    // Every row starts with only the home window open.
+    void init() {
+        for (const FormRef& ref : allForms())
+            if (QLatin1String(ref.name) != QLatin1String("Form1")) ref.form->unload();
+        settle();
+        baseline_.clear();
+        for (const FormRef& ref : allForms())
+            baseline_[ref.name] = {ref.form->isLoaded(), ref.form->isShown(), ref.form->startUpCount(),
+                                   ref.form->activationCount()};
+    }
+
+    void menuSequences_data() {
+        QTest::addColumn<QStringList>("steps");
+        // Per window: "Form4=shown,1,1" meaning state (none/hidden/shown),
+        // start-up steps run and times it became the active form during the
+        // row (a viewer becomes active too, though it has no activation step).
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("Elipse twice from home loads once")
+            << QStringList{"Form1:Elipse", "Form1:Elipse"} << QStringList{"Form4=shown,1,1", "Form1=shown,0,0"};
+        QTest::newRow("two screens from home stay open; a topic entry closes only its own screen")
+            << QStringList{"Form1:Elipse", "Form1:Hipérbole", "Form5:Parábola"}
+            << QStringList{"Form4=shown,1,1", "Form5=hidden,2,1", "Form6=shown,1,1"};
+        QTest::newRow("topic entry unloads, reloads hidden and shows the target")
+            << QStringList{"Form1:Elipse", "Form4:Hipérbole"}
+            << QStringList{"Form4=hidden,2,1", "Form5=shown,1,1"};
+        QTest::newRow("a screen left by its menu comes back with its activation only")
+            << QStringList{"Form1:Elipse", "Form4:Hipérbole", "Form5:Elipse"}
+            << QStringList{"Form4=shown,2,2", "Form5=hidden,2,1"};
+        QTest::newRow("close page leaves the window underneath in view")
+            << QStringList{"Form1:Elipse", "Form4:FecharPágina"}
+            << QStringList{"Form4=hidden,2,1", "Form1=shown,0,0"};
+        QTest::newRow("the parabola screen closes by its own entry names")
+            << QStringList{"Form1:Parábola", "Form6:Fechar", "Form1:Parábola", "Form6:Hiperbole"}
+            << QStringList{"Form6=hidden,3,2", "Form5=shown,1,1"};
+        QTest::newRow("the close box unloads without reload")
+            << QStringList{"Form1:Elipse", "Form4:close"} << QStringList{"Form4=none,1,1"};
+        QTest::newRow("after the close box the next showing runs the start-up step")
+            << QStringList{"Form1:Elipse", "Form4:close", "Form1:Elipse"} << QStringList{"Form4=shown,2,2"};
+        QTest::newRow("a help viewer stays open when its screen is left")
+            << QStringList{"Form1:Elipse", "Form4:Sintaxe", "Form4:FecharPágina"}
+            << QStringList{"Form8=shown,1,1", "Form4=hidden,2,1"};
+        QTest::newRow("a help viewer stays open when its screen is closed by its close box")
+            << QStringList{"Form1:Bilhares", "Form3:Comentários", "Form3:close"}
+            << QStringList{"Form9=shown,1,1", "Form3=none,1,1"};
+        QTest::newRow("Sintaxe twice shows the one viewer")
+            << QStringList{"Form1:Sintaxe", "Form1:Sintaxe"} << QStringList{"Form8=shown,1,1"};
+        QTest::newRow("every topic screen opens from the home window")
+            << QStringList{"Form1:Elipse",   "Form1:Hipérbole", "Form1:Parábola", "Form1:Generalidades",
+                           "Form1:Equação3", "Form1:Bilhares"}
+            << QStringList{"Form4=shown,1,1",  "Form5=shown,1,1", "Form6=shown,1,1",
+                           "Form10=shown,1,1", "Form2=shown,1,1", "Form3=shown,1,1"};
+        QTest::newRow("the billiards screen's own entry names")
+            << QStringList{"Form1:Bilhares", "Form3:IrParébola", "Form6:Bilhares", "Form3:Equação"}
+            << QStringList{"Form3=hidden,3,2", "Form6=hidden,2,1", "Form2=shown,1,1"};
+        QTest::newRow("the ellipse screen's own entry names")
+            << QStringList{"Form1:Elipse", "Form4:Equação3", "Form2:Generalidades"}
+            << QStringList{"Form4=hidden,2,1", "Form2=hidden,2,1", "Form10=shown,1,1"};
+    }
+
+    void menuSequences() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expected);
+        for (const QString& step : steps) {
+            perform(step);
+            if (QTest::currentTestFailed()) return;
+        }
+        for (const QString& line : expected) {
+            const QString name = line.section('=', 0, 0);
+            const QStringList values = line.section('=', 1).split(',');
+            platform::Form* form = formNamed(name);
+            QVERIFY(form);
+            const QString state = !form->isLoaded() ? "none" : form->isShown() ? "shown" : "hidden";
+            QCOMPARE(name + ':' + state, name + ':' + values.at(0));
+            QCOMPARE(form->startUpCount() - baseline_[name].startUps, values.at(1).toInt());
+            QCOMPARE(form->activationCount() - baseline_[name].activations, values.at(2).toInt());
+        }
+        // The home window is never hidden or unloaded by anything.
+        QVERIFY(shell::formOf(Window::Home).isShown());
+    }
+
+    // Coming back to a screen from a help viewer runs its activation step.
+    void returningFromAViewerActivatesTheScreen() {
+        perform("Form1:Elipse");
+        perform("Form4:Instruções");
+        platform::Form& ellipse = shell::formOf(Window::Ellipse);
+        const int before = ellipse.activationCount();
+        QMainWindow* window = ellipse.loadedWindow();
+        window->activateWindow();
+        QTRY_COMPARE(ellipse.activationCount(), before + 1);
+    }
+
+    void menuBars_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("fileEntries");
+        QTest::addColumn<QStringList>("topEntries");
+        const QStringList help{"Sintaxe=Sintaxe", "Instruções=Instruções", "Comentários=Comentários"};
+        QTest::newRow("home") << "Form1" << QStringList{"AbandonarPrograma=Abandonar o programa"}
+                              << QStringList{"Elipse=Elipse", "Hipérbole=Hipérbole", "Parábola=Parábola",
+                                             "Generalidades=Generalidades", "Equação3=Eq 3º grau",
+                                             "Bilhares=Bilhares"} + help;
+        QTest::newRow("ellipse") << "Form4"
+                                 << QStringList{"FecharPágina=Fechar esta página", "Abandonar=Abandonar o programa"}
+                                 << QStringList{"Hipérbole=Hipérbole", "Parábola=Parábola",
+                                                "Generalidades=Generalidades", "Equação3=Equação 3º grau",
+                                                "Bilhares=Bilhares"} + help;
+        QTest::newRow("hyperbola") << "Form5"
+                                   << QStringList{"FecharPágina=Fechar esta página",
+                                                  "AbandonarPrograma=Abandonar o programa"}
+                                   << QStringList{"Elipse=Elipse", "Parábola=Parábola",
+                                                  "Generalidades=Generalidades", "Equação3=Eq 3º grau",
+                                                  "Bilhares=Bilhares"} + help;
+        QTest::newRow("parabola") << "Form6"
+                                  << QStringList{"Fechar=Fechar esta página", "AbandonarPrograma=Abandonar o programa"}
+                                  << QStringList{"Elipse=Elipse", "Hiperbole=Hipérbole",
+                                                 "Generalidades=Generalidades", "Equação3=Eq 3º grau",
+                                                 "Bilhares=Bilhares"} + help;
+        QTest::newRow("general") << "Form10"
+                                 << QStringList{"FecharPágina=Fechar esta página",
+                                                "AbandonarPrograma=Abandonar o programa"}
+                                 << QStringList{"Elipse=Elipse", "Hipérbole=Hipérbole", "Parábola=Parábola",
+                                                "Equação3=Eq 3º grau", "Bilhares=Bilhares"} + help;
+        QTest::newRow("cubic") << "Form2"
+                               << QStringList{"FecharPágina=Fechar esta página",
+                                              "AbandonarPrograma=Abandonar o programa"}
+                               << QStringList{"Elipse=Elipse", "Hipérbole=Hipérbole", "Parábola=Parábola",
+                                              "Generalidades=Generalidades", "Bilhares=Bilhares"} + help;
+        QTest::newRow("billiards") << "Form3"
+                                   << QStringList{"FecharPágina=Frchar esta página",
+                                                  "AbandonarPrograma=Abandonar o programa"}
+                                   << QStringList{"IrElipse=Elipse", "IrHipérbole=Hipérbole", "IrParébola=Parábola",
+                                                  "Generalidades=Generalidades", "Equação=Eq. 3º grau"} + help;
+    }
+
+    void menuBars() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, fileEntries);
+        QFETCH(QStringList, topEntries);
+        QMainWindow* window = formNamed(form)->window();
+        QCOMPARE(window->objectName(), form);
+        const QList<QAction*> top = window->menuBar()->actions();
+        QVERIFY(!top.isEmpty());
+        QCOMPARE(top.first()->text(), QStringLiteral("Ficheiro"));
+        QVERIFY(top.first()->menu());
+        auto describe = [](const QList<QAction*>& actions) {
+            QStringList out;
+            for (QAction* a : actions) {
+                // No access key, shortcut, check mark; never disabled or hidden.
+                const bool plain = a->shortcut().isEmpty() && a->isEnabled() && !a->isCheckable() &&
+                                   a->isVisible() && !a->text().contains('&');
+                out << a->objectName() + '=' + a->text() + (plain ? "" : " (not plain)");
+            }
+            return out;
+        };
+        QCOMPARE(describe(top.first()->menu()->actions()), fileEntries);
+        QCOMPARE(describe(top.mid(1)), topEntries);
+    }
+
+    void windowsCarryTheirTitlesAndIcon_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("home") << "Form1" << "TALVIRA";
+        QTest::newRow("ellipse") << "Form4" << "Talvira";
+        QTest::newRow("hyperbola") << "Form5" << "Talvira";
+        QTest::newRow("parabola") << "Form6" << "Talvira";
+        QTest::newRow("general") << "Form10" << "Form10";
+        QTest::newRow("cubic") << "Form2" << "Form2";
+        QTest::newRow("billiards") << "Form3" << "Form3";
+        QTest::newRow("instructions") << "Form7" << "INSTRUÇÕES";
+        QTest::newRow("syntax") << "Form8" << "SINTAXE";
+        QTest::newRow("comments") << "Form9" << "COMENTÁRIOS";
+    }
+
+    void windowsCarryTheirTitlesAndIcon() {
+        QFETCH(QString, form);
+        QFETCH(QString, title);
+        QMainWindow* window = formNamed(form)->window();
+        QCOMPARE(window->windowTitle(), title);
+        const QImage icon = window->windowIcon().pixmap(32, 32).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);  // transparent ground
+        bool red = false;
+        for (int y = 0; y < 32 && !red; ++y)
+            for (int x = 0; x < 32 && !red; ++x) {
+                const QColor c = icon.pixelColor(x, y);
+                red = c.alpha() > 200 && c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            }
+        QVERIFY(red);
+        const bool topic = form != "Form1" && form != "Form7" && form != "Form8" && form != "Form9";
+        QCOMPARE(bool(window->windowFlags() & Qt::WindowCloseButtonHint), topic);
+    }
+
+    void topicScreensHaveTheirClientArea() {
+        for (const char* name : {"Form1", "Form4", "Form5", "Form6", "Form10", "Form2", "Form3"}) {
+            QMainWindow* window = formNamed(name)->window();
+            QCOMPARE(window->centralWidget()->minimumSize(), QSize(1008, 710));
+            const int left = QLatin1String(name) == QLatin1String("Form6") ? 4 : 8;
+            QCOMPARE(window->geometry().topLeft(), QPoint(left, 50));
+        }
+    }
+
+    // The ellipse screen cannot be moved; the general conics screen can.
+    void fixedScreensSnapBack() {
+        perform("Form1:Elipse");
+        QMainWindow* ellipse = shell::formOf(Window::Ellipse).loadedWindow();
+        ellipse->move(200, 200);
+        settle();
+        QCOMPARE(ellipse->geometry().topLeft(), QPoint(8, 50));
+        perform("Form1:Generalidades");
+        QMainWindow* general = shell::formOf(Window::General).loadedWindow();
+        general->move(200, 200);
+        settle();
+        QCOMPARE(general->pos(), QPoint(200, 200));
+    }
+
+    // "Abandonar o programa" ends the process at once with status 0, from
+    // the home window and from a topic screen.
+    void abandonEndsTheProcess_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("home") << "Form1:AbandonarPrograma";
+        QTest::newRow("ellipse") << "Form1:Elipse,Form4:Abandonar";
+        QTest::newRow("billiards with a viewer open") << "Form1:Bilhares,Form3:Sintaxe,Form3:AbandonarPrograma";
+    }
+
+    void abandonEndsTheProcess() {
+        QFETCH(QString, steps);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {"--child", steps});
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        // Nothing after the abandon ran.
+        QVERIFY(!child.readAllStandardOutput().contains("still running"));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--child") {
+        // Runs the steps and then reports, which it never gets to do when a
+        // step ends the program.
+        startProgram();
+        settle();
+        for (const QString& step : QString::fromUtf8(argv[2]).split(',')) perform(step);
+        std::printf("still running\n");
+        return 3;
+    }
+    NavigationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "NavigationTest.moc"
