@@ -15,7 +15,7 @@ void ReseedFromClock();
 
 // Puts the source back to a known state (the start-up state by default), so
 // that tests can predict its values.
-inline constexpr std::uint64_t StartSeed = 0x50000;
+inline constexpr std::uint64_t StartSeed = 0x2F6E2B1A7C3D9E45ull;
 void Reset(std::uint64_t seed = StartSeed);
 
 // The clock that ReseedFromClock reads, in nanoseconds; tests freeze it.

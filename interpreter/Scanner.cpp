@@ -139,9 +139,11 @@ std::string LowerCase(std::string_view text) {
             lower[i] = static_cast<char>(c + 32);
         } else if (c == 0xC3 && i + 1 < lower.size()) {
             // U+00C0..U+00DE but the multiplication sign
-            unsigned char d = static_cast<unsigned char>(lower[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97) lower[i + 1] = static_cast<char>(d + 0x20);
-            ++i;
+            const unsigned char d = static_cast<unsigned char>(lower[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) {
+                lower[i + 1] = static_cast<char>(d + 0x20);
+                ++i;
+            }
         }
     }
     return lower;

@@ -31,10 +31,13 @@ int VariableList::Find(std::string_view name) const {
     const int n = static_cast<int>(cells_.size());
     for (int i = 0; i < n; ++i)
         if (SameAsciiFolded(cells_[i].name, name)) return i;
-    if (IsAscii(name)) return -1;
+    return IsAscii(name) ? -1 : FindLowered(name);
+}
+
+int VariableList::FindLowered(std::string_view name) const {
     const std::string lower = LowerCase(name);
-    for (int i = 0; i < n; ++i)
-        if (cells_[i].name == lower) return i;
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        if (cells_[i].name == lower) return static_cast<int>(i);
     return -1;
 }
 

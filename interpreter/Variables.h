@@ -28,6 +28,9 @@ public:
     const Variable* Cells() const { return cells_.data(); }
 
 private:
+    // Kept out of line, so that the common search of an ASCII name stays small.
+    [[gnu::noinline]] int FindLowered(std::string_view name) const;
+
     std::vector<Variable> cells_;
 };
 

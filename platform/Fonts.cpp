@@ -9,16 +9,20 @@ void installFontSubstitutions() {
     static bool done = false;
     if (done) return;
     done = true;
-    // Every window and control of the design uses this face unless it names
-    // another.
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitutions(QStringLiteral("MS Serif"),
                                QStringList() << QStringLiteral("Liberation Serif") << QStringLiteral("DejaVu Serif"));
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               QStringList() << QStringLiteral("Liberation Serif") << QStringLiteral("DejaVu Serif"));
+    QFont::insertSubstitutions(QStringLiteral("Calibri"),
+                               QStringList() << QStringLiteral("Carlito") << QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                QStringList() << QStringLiteral("Comic Neue") << QStringLiteral("DejaVu Sans"));
+    // Every window and control of the design uses this face unless it names
+    // another.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 QFont designFont(const QString& family, double points, bool bold) {

@@ -2,7 +2,8 @@
 // The design names its fonts after faces this machine does not have; they are
 // mapped once, here, onto free faces that are installed with the program.
 //   "MS Sans Serif" -> Liberation Sans   "MS Serif" -> Liberation Serif
-//   "Comic Sans MS" -> Comic Neue
+//   "Comic Sans MS" -> Comic Neue        "Times New Roman" -> Liberation Serif
+//   "Calibri" -> Carlito
 #include <QFont>
 #include <QString>
 

@@ -63,7 +63,11 @@ void Form::load() {
     } else {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     }
+    // Changing the flags re-creates the window; its design geometry (client
+    // area) is given back afterwards.
+    const QRect design = w->geometry();
     w->setWindowFlags(flags);
+    w->setGeometry(design);
     w->installEventFilter(new FormWindowWatcher(this, w));
     window_ = w;
     placed_ = false;

@@ -19,6 +19,9 @@ if ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.asan-x86_64.a >/dev/nu
   fi
 fi
 
+# A shared workstation builds with 3 jobs; CI has the machine to itself.
+jobs="${TALVIRA_JOBS:-$([ "${CI:-}" = true ] && nproc || echo 3)}"
+
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 cmake -S . -B "$build" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -26,8 +29,8 @@ cmake -S . -B "$build" \
   -DTALVIRA_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-cmake --build "$build" -j"${TALVIRA_JOBS:-3}"
+cmake --build "$build" -j"$jobs"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$build" --output-on-failure -j"${TALVIRA_JOBS:-3}"
+ctest --test-dir "$build" --output-on-failure -j"$jobs"

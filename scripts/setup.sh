@@ -5,10 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  cmake make g++ clang git
+  cmake make g++ clang libclang-rt-dev git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-comic-neue fonts-liberation2 fonts-dejavu-core
+  fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito
 )
 missing=()
 for p in "${packages[@]}"; do

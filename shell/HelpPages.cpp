@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <QVector>
@@ -55,9 +56,9 @@ Style styleOf(Book book) {
         s.frame = false;
         s.allBold = true;
         s.boldMarkup = false;
-        s.bodyPoints = 12;
+        s.bodyPoints = 11.5;
         s.headingPoints = 15;
-        s.subHeadingPoints = 12.5;
+        s.subHeadingPoints = 12;
         s.marginX = 12;
         s.marginTop = 10;
         s.marginBottom = 8;
@@ -66,6 +67,21 @@ Style styleOf(Book book) {
         break;
     }
     return s;
+}
+
+QFont pageFont(double points, bool bold) { return platform::designFont(Comic, points, bold); }
+
+// The Comic face has no Greek letters and few mathematical signs. Left to
+// itself the system would take them from a face much heavier than the text;
+// they are set in a plain sans-serif face of a similar weight instead.
+const QString PlainFace = QStringLiteral("Liberation Sans");
+
+bool pageFaceHas(const QFont& font, char32_t ucs4) {
+    static QHash<QString, QRawFont> faces;
+    const QString key = font.key();
+    auto it = faces.find(key);
+    if (it == faces.end()) it = faces.insert(key, QRawFont::fromFont(font));
+    return it->supportsCharacter(ucs4);
 }
 
 // ---- inline markup ---------------------------------------------------------
@@ -213,7 +229,7 @@ class PageWriter {
 public:
     PageWriter(QPainter& p, const Style& s, RenderReport& r)
         : p_(p), s_(s), report_(r),
-          body_(platform::designFont(Comic, s.bodyPoints, s.allBold)),
+          body_(pageFont(s.bodyPoints, s.allBold)),
           left_(s.marginX), right_(s.size.width() - s.marginX), y_(s.marginTop) {
         pitch_ = QFontMetricsF(body_).lineSpacing() * 1.04;
     }
@@ -275,12 +291,39 @@ private:
         QTextLayout layout(rt.text, base);
         QList<QTextLayout::FormatRange> ranges;
         for (const Span& sp : rt.spans) {
-            if (sp.length == 0 || (!sp.bold && !sp.large)) continue;
-            QTextLayout::FormatRange r;
-            r.start = sp.start;
-            r.length = sp.length;
-            r.format.setFont(fontFor(sp, base));
-            ranges << r;
+            const QFont font = fontFor(sp, base);
+            // Runs of the span that the Comic face can draw, and runs that it cannot.
+            int i = sp.start;
+            const int end = sp.start + sp.length;
+            while (i < end) {
+                auto covered = [&](int at, int* next) {
+                    char32_t c = rt.text[at].unicode();
+                    *next = at + 1;
+                    if (rt.text[at].isHighSurrogate() && at + 1 < end) {
+                        c = QChar::surrogateToUcs4(rt.text[at], rt.text[at + 1]);
+                        *next = at + 2;
+                    }
+                    return rt.text[at].isSpace() || pageFaceHas(font, c);
+                };
+                int next = 0;
+                const bool inFace = covered(i, &next);
+                int j = next;
+                while (j < end) {
+                    int after = 0;
+                    if (covered(j, &after) != inFace) break;
+                    j = after;
+                }
+                if (!inFace || sp.bold || sp.large) {
+                    QTextLayout::FormatRange r;
+                    r.start = i;
+                    r.length = j - i;
+                    QFont f = font;
+                    if (!inFace) f.setFamilies({PlainFace});
+                    r.format.setFont(f);
+                    ranges << r;
+                }
+                i = j;
+            }
         }
         layout.setFormats(ranges);
         QTextOption opt;
@@ -320,7 +363,7 @@ private:
     }
 
     void heading(const QString& text) {
-        QFont f = platform::designFont(Comic, s_.headingPoints, true);
+        QFont f = pageFont(s_.headingPoints, true);
         QColor colour = Blue;
         if (s_.headingRedSmallCaps) {
             f.setCapitalization(QFont::SmallCaps);
@@ -330,7 +373,7 @@ private:
     }
 
     void subHeading(const QString& text) {
-        layoutAndDraw(text, platform::designFont(Comic, s_.subHeadingPoints, true), left_, right_ - left_,
+        layoutAndDraw(text, pageFont(s_.subHeadingPoints, true), left_, right_ - left_,
                       Qt::AlignLeft, Blue);
     }
 

@@ -24,7 +24,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (watched == window_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-            !frame().isEmpty()) {
+            !frame().isNull()) {
             window_->removeEventFilter(this);
             apply();
             deleteLater();

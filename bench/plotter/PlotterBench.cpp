@@ -1,19 +1,17 @@
 // The cost of drawing a general equation: the tracer alone on a pair of
 // canvases, and the whole click of the ellipse screen's "Desenhar" on the
 // design equation, both offscreen. Run by hand:
-//   build/bench/plotter/bench_plotter
+//   <build>/bench/plotter/bench_plotter
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QTabWidget>
 
 #include "graph/Tracer.h"
 #include "interpreter/clsEquation.h"
 #include "platform/Canvas.h"
-#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "screens/ellipse/Form4.h"
@@ -51,6 +49,8 @@ void Desenhar_DesignEquation(benchmark::State& state) {
         state.SkipWithError("the ellipse screen has no DesenharEquação button");
         return;
     }
+    if (auto* tabs = form.controlo<QTabWidget>(QStringLiteral("SSTab1")))
+        tabs->setCurrentIndex(1);   // "Gráficos": the drawing window in view
     equation->setText(QStringLiteral("31x^2-24x*y+21y^2-39=0"));
     for (auto _ : state) button->click();
 }

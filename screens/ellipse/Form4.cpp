@@ -100,8 +100,6 @@ QMainWindow* Form4::createWindow() {
     ui_->setupUi(window);
     nomearElementosDasMatrizes(window);
     frameWindow(window);
-    // The construction canvas is white in the design.
-    ui_->Picture3->setBackgroundColour(platform::paletteColour(15));
     janela_.ligar(window);
     ligarControlos(window);
     return window;

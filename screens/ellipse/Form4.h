@@ -102,6 +102,15 @@ private:
     // with any button; presses on a disabled box never get here.
     void Check1_MouseDown(int step, Qt::MouseButton button);
     void Recomeçar_Click();
+    // The six steps, each run by its box.
+    void PontosFixos();        // Check1A
+    void SegmentoF1F2();       // Check1B
+    void DescidaDeA1A2();      // Check1C
+    void QuebraEmP();          // Check1D
+    void OutraPosiçãoDeP();    // Check1E
+    void ConjuntoDosPontosP(); // Check1G
+    // Ticks and disables the box of the step, enables the next one.
+    void concluirPasso(int step);
     // ---- end construction ----
 
     friend class Form4StepBoxPresses;

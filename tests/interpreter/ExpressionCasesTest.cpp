@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -257,6 +259,18 @@ INSTANTIATE_TEST_SUITE_P(Parentheses, Expression, testing::Values(
     Err("((", ErrParentheses), Err(")", ErrParentheses),
     Err(")x(", ErrInvalidExpression, {}, X3),  // passes the count, fails when evaluated
     Err("(+)", ErrInvalidExpression), Val("2*()", 0)));
+
+// The constants are rounded decimals, not the Doubles nearest to pi and e.
+TEST(Constants, HaveTheirExactBitPatterns) {
+    const auto bits = [](const char* text) {
+        clsEquation eq;
+        eq.Equation(text);
+        return std::bit_cast<std::uint64_t>(eq.Solution());
+    };
+    EXPECT_EQ(bits("pi"), 0x400921FB54442D11u);
+    EXPECT_EQ(bits("e"), 0x4005BF0A8B04919Bu);
+    EXPECT_NE(bits("pi"), std::bit_cast<std::uint64_t>(3.141592653589793));
+}
 
 // Every function name the language knows has cases above, but the three
 // that draw from the pseudo-random source, which have tests of their own.

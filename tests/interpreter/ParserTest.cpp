@@ -99,7 +99,8 @@ TEST(LowerCase, FoldsAsciiAndAccentedCapitals) {
     EXPECT_EQ(interpreter::LowerCase("SQR(4)+X"), "sqr(4)+x");
     EXPECT_EQ(interpreter::LowerCase("RAÍZ ÁÉÍÓÚÇÃÕ"), "raíz áéíóúçãõ");
     EXPECT_EQ(interpreter::LowerCase("2×3"), "2×3");  // the multiplication sign has no small form
-    EXPECT_EQ(interpreter::LowerCase(std::string("\xC3", 1)), std::string("\xC3", 1));
+    // A stray lead byte leaves the next character to the ASCII rule.
+    EXPECT_EQ(interpreter::LowerCase("\xC3X\xC3"), "\xC3x\xC3");
 }
 
 }  // namespace

@@ -428,8 +428,6 @@ void Form4FrameTest::axesAsPixels() {
     QVERIFY(positiveLeft > keptLeft);
     // The letters: "x" past the end of the x axis, "y" left of the top of
     // the y axis.
-    const int xLetter = leftmostInBand(image, origin.y() + 3, origin.y() + 14, image.width(), kBlack);
-    Q_UNUSED(xLetter);
     bool letterX = false;
     for (int x = int(right.x()) + 2; x < image.width(); ++x)
         for (int y = origin.y() + 4; y < origin.y() + 20; ++y) letterX |= isColour(image, x, y, kBlack);
@@ -451,12 +449,12 @@ void Form4FrameTest::secondActivationDrawsTheAxesOverTheDrawing() {
     // The curve stays where no axis lies; the axis lies over it where they cross.
     const QPointF onCurve = kept->toPixel(5, 3);
     QVERIFY(isColour(image, int(onCurve.x()), int(onCurve.y()), kLightRed));
-    const QPointF crossing = kept->toPixel(0, 0);
-    Q_UNUSED(crossing);
-    QVERIFY(isColour(image, origin.x(), origin.y(), kBlack));
-    // The curve crosses the x axis at the origin only; the y axis column
-    // through the curve's band is black.
-    for (int dy = -1; dy <= 1; ++dy) QVERIFY(isColour(image, origin.x(), origin.y() + dy, kBlack));
+    // The curve, three pixels thick, passes through the origin; the axes
+    // lie over it there.
+    for (int d = -1; d <= 1; ++d) {
+        QVERIFY(isColour(image, origin.x(), origin.y() + d, kBlack));
+        QVERIFY(isColour(image, origin.x() + d, origin.y(), kBlack));
+    }
     for (platform::Canvas* c : {kept, live}) {
         QCOMPARE(c->penWidth(), 1);
         QCOMPARE(c->penColour(), kBlack);
