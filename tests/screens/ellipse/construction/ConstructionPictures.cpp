@@ -172,11 +172,8 @@ Picture label(const QString& fileName, const QString& capital, const QString& in
 }  // namespace
 
 void installFaces() {
+    // "Times New Roman" and "Calibri" are mapped with the program's other faces.
     platform::installFontSubstitutions();
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Calibri"),
-                               {QStringLiteral("Carlito"), QStringLiteral("Liberation Sans")});
 }
 
 std::vector<Picture> stepPictures() {
