@@ -18,6 +18,7 @@
 #include "graph/Plotter.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "tests/support/DialogRecorder.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "screens/ellipse/Form4.h"
@@ -26,29 +27,7 @@ namespace {
 
 using Coefs = QList<double>;   // A, B, C, D, E, F of the curve that must show
 
-struct Message {
-    QString title, text;
-    platform::MessageIcon icon;
-    bool keptShown;
-    bool liveShown;
-};
 
-class Recorder : public platform::DialogAnswerer {
-public:
-    QList<Message> messages;
-    std::optional<QColor> colourToChoose;
-
-    void message(QWidget*, const QString& title, const QString& text,
-                 platform::MessageIcon icon) override {
-        graph::JanelaDeDesenho& janela = Form4::instance().janela();
-        messages.append({title, text, icon, janela.Picture1()->isVisible(),
-                         janela.Picture2()->isVisible()});
-    }
-    std::optional<QColor> chooseColour(QWidget*, const QColor&) override { return colourToChoose; }
-    std::optional<QString> saveFileName(QWidget*, const platform::SaveRequest&) override {
-        return std::nullopt;
-    }
-};
 
 // What the live canvas showed each time it was painted during a drawing.
 class LiveWatcher : public QObject {
@@ -87,7 +66,7 @@ double designUpper(double x) {
 class PlotterScreenTest : public QObject {
     Q_OBJECT
 
-    Recorder recorder;
+    DialogRecorder recorder;
 
     Form4& form() { return Form4::instance(); }
     graph::JanelaDeDesenho& janela() { return form().janela(); }
@@ -154,6 +133,10 @@ private slots:
     void initTestCase() {
         platform::installFontSubstitutions();
         platform::setDialogAnswerer(&recorder);
+        recorder.canvasesShown = [] {
+            graph::JanelaDeDesenho& janela = Form4::instance().janela();
+            return std::pair{janela.Picture1()->isVisible(), janela.Picture2()->isVisible()};
+        };
         form().show();
         control<QTabWidget>("SSTab1")->setCurrentIndex(1);   // "Gráficos"
         QVERIFY(kept().isVisible());
@@ -167,7 +150,7 @@ private slots:
     void init() {
         janela().ApagarJanela();
         recorder.messages.clear();
-        recorder.colourToChoose.reset();
+        recorder.everyColour.reset();
         control<QComboBox>("ImageCombo1")->setCurrentIndex(0);
     }
 
@@ -317,7 +300,7 @@ private slots:
     }
 
     void graph_colour_and_thickness() {
-        recorder.colourToChoose = QColor(0, 160, 0);
+        recorder.everyColour = QColor(0, 160, 0);
         control<QAbstractButton>("CorDoGráfico")->click();
         control<QComboBox>("ImageCombo1")->setCurrentIndex(3);   // width 4
         desenhar(QStringLiteral("y=2"));

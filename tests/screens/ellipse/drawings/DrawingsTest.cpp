@@ -16,33 +16,14 @@
 #include "graph/JanelaDeDesenho.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "tests/support/DialogRecorder.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "screens/ellipse/Form4.h"
 
 namespace {
 
-struct Message {
-    QString text;
-    platform::MessageIcon icon;
-    bool keptShown;
-    bool liveShown;
-};
 
-class Recorder : public platform::DialogAnswerer {
-public:
-    QList<Message> messages;
-    std::optional<QColor> colourToChoose;
-
-    void message(QWidget*, const QString&, const QString& text, platform::MessageIcon icon) override {
-        graph::JanelaDeDesenho& janela = Form4::instance().janela();
-        messages.append({text, icon, janela.Picture1()->isVisible(), janela.Picture2()->isVisible()});
-    }
-    std::optional<QColor> chooseColour(QWidget*, const QColor&) override { return colourToChoose; }
-    std::optional<QString> saveFileName(QWidget*, const platform::SaveRequest&) override {
-        return std::nullopt;
-    }
-};
 
 // A world point and the colour the kept canvas must show there.
 struct Probe {
@@ -60,7 +41,7 @@ const QColor kGraphColour(128, 0, 128);
 const QString kError = QStringLiteral("Erro na expressão analítica:\n\n");
 
 // A message as a table writes it: "i:" information icon, "-:" no icon.
-QString written(const Message& m) {
+QString written(const DialogRecorder::Message& m) {
     const QString icon = m.icon == platform::MessageIcon::Information ? QStringLiteral("i:")
                          : m.icon == platform::MessageIcon::None      ? QStringLiteral("-:")
                                                                        : QStringLiteral("e:");
@@ -75,7 +56,7 @@ double onLine(double x0, double y0, double m, double x) { return y0 + m * (x - x
 class EllipseDrawingsTest : public QObject {
     Q_OBJECT
 
-    Recorder recorder;
+    DialogRecorder recorder;
 
     Form4& form() { return Form4::instance(); }
     graph::JanelaDeDesenho& janela() { return form().janela(); }
@@ -149,15 +130,15 @@ class EllipseDrawingsTest : public QObject {
     void verifyNormalState() {
         QVERIFY(kept().isVisible());
         QVERIFY(!live().isVisible());
-        for (const Message& m : recorder.messages) {
+        for (const DialogRecorder::Message& m : recorder.messages) {
             QVERIFY2(m.keptShown && !m.liveShown, qPrintable(m.text));
         }
     }
 
     void chooseGraphColour(const QColor& colour) {
-        recorder.colourToChoose = colour;
+        recorder.everyColour = colour;
         press(QStringLiteral("CorDoGráfico"));
-        recorder.colourToChoose.reset();
+        recorder.everyColour.reset();
     }
 
     // The design tangent ellipse, a 5 and b 3, with the tangent tests' graph colour.
@@ -172,6 +153,10 @@ private slots:
     void initTestCase() {
         platform::installFontSubstitutions();
         platform::setDialogAnswerer(&recorder);
+        recorder.canvasesShown = [] {
+            graph::JanelaDeDesenho& janela = Form4::instance().janela();
+            return std::pair{janela.Picture1()->isVisible(), janela.Picture2()->isVisible()};
+        };
     }
 
     void cleanupTestCase() {
@@ -189,7 +174,7 @@ private slots:
         form().SemiEixoB.reset();
         form().AbcissaDoPonto.reset();
         recorder.messages.clear();
-        recorder.colourToChoose.reset();
+        recorder.everyColour.reset();
         QVERIFY(kept().isVisible());
     }
 
@@ -632,7 +617,7 @@ private slots:
 
         for (const QString& s : steps) step(s);
         QStringList got;
-        for (const Message& m : recorder.messages) got << written(m);
+        for (const DialogRecorder::Message& m : recorder.messages) got << written(m);
         QCOMPARE(got, messages);
         verifyNormalState();
     }

@@ -23,6 +23,7 @@
 #include "graph/JanelaDeDesenho.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "tests/support/DialogRecorder.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "screens/ellipse/Form4.h"
@@ -31,37 +32,6 @@
 
 namespace {
 
-// Answers every box and dialog at once and remembers what it was asked.
-class Answerer : public platform::DialogAnswerer {
-public:
-    struct Message {
-        QString title, text;
-        platform::MessageIcon icon;
-    };
-    std::deque<std::optional<QColor>> colours;
-    std::deque<std::optional<QString>> fileNames;
-    QList<QColor> colourDialogStarts;
-    QList<platform::SaveRequest> saveRequests;
-    QList<Message> messages;
-
-    void message(QWidget*, const QString& title, const QString& text, platform::MessageIcon icon) override {
-        messages.append({title, text, icon});
-    }
-    std::optional<QColor> chooseColour(QWidget*, const QColor& initial) override {
-        colourDialogStarts.append(initial);
-        if (colours.empty()) return std::nullopt;
-        auto c = colours.front();
-        colours.pop_front();
-        return c;
-    }
-    std::optional<QString> saveFileName(QWidget*, const platform::SaveRequest& request) override {
-        saveRequests.append(request);
-        if (fileNames.empty()) return std::nullopt;
-        auto f = fileNames.front();
-        fileNames.pop_front();
-        return f;
-    }
-};
 
 Form4& screen() { return Form4::instance(); }
 QMainWindow* window() { return screen().loadedWindow(); }
@@ -201,7 +171,7 @@ private slots:
     void screenLeftAndShownAgainIsAtItsDesign();
 
 private:
-    Answerer answerer_;
+    DialogRecorder answerer_;
 };
 
 void Form4FrameTest::initTestCase() {
@@ -210,7 +180,7 @@ void Form4FrameTest::initTestCase() {
 }
 
 void Form4FrameTest::init() {
-    answerer_ = Answerer();
+    answerer_ = DialogRecorder();
     // Every case starts on a freshly loaded, shown screen.
     screen().unload();
     settle();
