@@ -36,7 +36,8 @@ void palavra(QPainter& p, const QString& texto) {
     font.setStyleStrategy(QFont::NoAntialias);
     p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(QRect(0, 0, kLargura, kAltura), Qt::AlignCenter, texto);
+    // From the left, so that the list's narrow box shows the word's start.
+    p.drawText(QRect(3, 0, kLargura - 3, kAltura), Qt::AlignLeft | Qt::AlignVCenter, texto);
 }
 
 // The hatch of pattern 2..7 inside the frame.

@@ -436,7 +436,8 @@ void JanelaDeDesenho::GuardarGráfico() {
         QString nome = *escolhido;
         const QString extensão = QFileInfo(nome).suffix();
         if (extensão.isEmpty()) {
-            nome += QStringLiteral(".bmp");
+            // A name typed without extension gets the default one ("foto." too).
+            nome += nome.endsWith(QLatin1Char('.')) ? QStringLiteral("bmp") : QStringLiteral(".bmp");
         } else if (extensão.compare(QStringLiteral("bmp"), Qt::CaseInsensitive) != 0) {
             platform::messageBox(window_, QStringLiteral("Essa extensão não é permitida."),
                                  platform::MessageIcon::None);

@@ -49,10 +49,7 @@ void DesenharEquação(JanelaDeDesenho& janela, const QString& equação, const 
     if (probed.mixedTermFound && fields.b) *fields.b = probed.coefficients.B;
     if (!probed.failure.empty()) {
         janela.MostrarTelaPermanente();
-        platform::messageBox(window,
-                             QString::fromUtf8(ExpressionErrorHeading) + QStringLiteral("\n\n") +
-                                 QString::fromStdString(probed.failure),
-                             platform::MessageIcon::Information);
+        mostrarErroNaExpressão(window, QString::fromStdString(probed.failure));
         return;
     }
 

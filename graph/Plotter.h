@@ -4,6 +4,7 @@
 // equation, rewrites it as left-(right), finds its six coefficients by probing
 // it with the interpreter and has the second-degree curve tracer draw them in
 // the graph colour and thickness, growing on the live canvas.
+#include "graph/ErroNaExpressao.h"
 #include <QString>
 #include <optional>
 
@@ -44,10 +45,6 @@ struct SemiAxisFields {
     std::optional<double>* a = nullptr;
     std::optional<double>* b = nullptr;
 };
-
-// The first line of the box that reports an equation the interpreter cannot
-// read; two line breaks and the reason follow it.
-inline constexpr const char* ExpressionErrorHeading = "Erro na expressão analítica:";
 
 // The whole click on the screen whose graph window is `janela`. `equação` is
 // the text of the screen's Equação box, which the plotter never changes.

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "graph/ErroNaExpressao.h"
 #include "graph/DecimalText.h"
 #include "graph/JanelaDeDesenho.h"
 #include "graph/NumeroInicial.h"
@@ -34,7 +35,6 @@ const QString IndicarAbcissa = QStringLiteral("Tem de indicar a abcissa do ponto
 const QString IndicarCoordenadas = QStringLiteral("Tem de indicar as coordenadas do ponto.");
 const QString PontoNãoExterior = QStringLiteral("O ponto não está no exterior da elipse.");
 const QString IndicarRecta = QStringLiteral("Tem de indicar a equação da recta.");
-const QString ErroNaExpressão = QStringLiteral("Erro na expressão analítica:");
 
 constexpr qint16 True = -1;
 
@@ -75,9 +75,7 @@ std::optional<double> avaliar(clsEquation& intérprete, const QString& texto, QW
         intérprete.Solve();
         return intérprete.Solution();
     } catch (const InterpreterError& erro) {
-        platform::messageBox(janela,
-                             ErroNaExpressão + QStringLiteral("\n\n") + QString::fromStdString(erro.description()),
-                             MessageIcon::Information);
+        graph::mostrarErroNaExpressão(janela, QString::fromStdString(erro.description()));
         return std::nullopt;
     }
 }

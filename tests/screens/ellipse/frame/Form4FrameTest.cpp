@@ -589,6 +589,7 @@ void Form4FrameTest::saveWritesTheKeptImage_data() {
     QTest::newRow("with extension") << "desenho.bmp" << "desenho.bmp";
     QTest::newRow("capital extension") << "desenho.BMP" << "desenho.BMP";
     QTest::newRow("no extension") << "desenho" << "desenho.bmp";
+    QTest::newRow("a final dot") << "desenho." << "desenho.bmp";
 }
 
 void Form4FrameTest::saveWritesTheKeptImage() {
