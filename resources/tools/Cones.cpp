@@ -437,10 +437,10 @@ QColor shadeCone(const Look& look, V3 normal, const Camera& cam) {
     const V3 light = unit(cam.R * -0.55 + cam.U * 0.55 + cam.T * 0.65);
     const double diffuse = std::max(0.0, dot(n, light));
     const V3 half = unit(light + cam.T);
-    const double spec = std::pow(std::max(0.0, dot(n, half)), 24) * 0.35;
+    const double specular = std::pow(std::max(0.0, dot(n, half)), 24) * 0.35;
     double f = 0.56 + 0.5 * diffuse;
     if (inside) f *= 0.9;
-    auto ch = [&](int c) { return std::clamp(int(std::lround(c * f + 255 * spec)), 0, 255); };
+    auto ch = [&](int c) { return std::clamp(int(std::lround(c * f + 255 * specular)), 0, 255); };
     return QColor(ch(look.cone.red()), ch(look.cone.green()), ch(look.cone.blue()));
 }
 
