@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "graph/TracerBranches.h"
 #include "graph/ErroNaExpressao.h"
 #include "graph/DecimalText.h"
 #include "graph/JanelaDeDesenho.h"
@@ -50,7 +51,6 @@ constexpr double RaioDoPontoDeTangência = 0.12;
 
 // The drawing window's extent: lines run across it, dots stay inside it.
 constexpr double Limite = 12;
-constexpr double Passo = 0.001;
 
 bool emBranco(const QLineEdit* caixa) { return caixa->text().trimmed().isEmpty(); }
 
@@ -167,7 +167,8 @@ void recta(const conics::Line& linha, const QColor& cor, TesteDaJanela teste, Te
         return;
     }
     const bool incluídos = teste == TesteDaJanela::LimitesIncluídos;
-    for (double x = -Limite; x <= Limite; x += Passo) {
+    // The same sweep of x as the curves of the general equation.
+    for (double x = graph::SweepStart; x <= graph::SweepEnd; x += graph::SweepStep) {
         const double y = linha.y(x);
         const bool dentro = incluídos ? (y >= -Limite && y <= Limite) : (y > -Limite && y < Limite);
         if (!dentro) continue;
