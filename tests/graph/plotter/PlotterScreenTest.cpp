@@ -19,6 +19,7 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/EllipseScreen.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "screens/ellipse/Form4.h"
@@ -63,23 +64,12 @@ double designUpper(double x) {
 
 }  // namespace
 
-class PlotterScreenTest : public QObject {
+class PlotterScreenTest : public QObject, private EllipseScreenAccess {
     Q_OBJECT
 
     DialogRecorder recorder;
 
-    Form4& form() { return Form4::instance(); }
-    graph::JanelaDeDesenho& janela() { return form().janela(); }
-    platform::Canvas& kept() { return *janela().Picture1(); }
-    platform::Canvas& live() { return *janela().Picture2(); }
     QRgb graphColour() { return janela().CorGráficoDaAmostra().rgb() | 0xff000000u; }
-
-    template <class T>
-    T* control(const char* name) {
-        T* found = form().controlo<T>(QString::fromUtf8(name));
-        if (!found) qFatal("the ellipse screen has no control %s", name);
-        return found;
-    }
 
     void desenhar(const QString& equation) {
         control<QLineEdit>("Equação")->setText(equation);

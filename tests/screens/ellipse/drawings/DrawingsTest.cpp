@@ -17,6 +17,7 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/EllipseScreen.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "screens/ellipse/Form4.h"
@@ -53,23 +54,12 @@ double onLine(double x0, double y0, double m, double x) { return y0 + m * (x - x
 
 }  // namespace
 
-class EllipseDrawingsTest : public QObject {
+class EllipseDrawingsTest : public QObject, private EllipseScreenAccess {
     Q_OBJECT
 
     DialogRecorder recorder;
 
-    Form4& form() { return Form4::instance(); }
-    graph::JanelaDeDesenho& janela() { return form().janela(); }
-    platform::Canvas& kept() { return *janela().Picture1(); }
-    platform::Canvas& live() { return *janela().Picture2(); }
     QRgb graphColour() { return janela().CorGráfico().rgb(); }
-
-    template <class T>
-    T* control(const QString& name) {
-        T* found = form().controlo<T>(name);
-        if (!found) qFatal("the ellipse screen has no control %s", qPrintable(name));
-        return found;
-    }
 
     void setText(const QString& box, const QString& text) { control<QLineEdit>(box)->setText(text); }
 

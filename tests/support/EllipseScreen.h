@@ -1,0 +1,24 @@
+#pragma once
+// The ellipse screen as its tests reach it: the form, its graph window, the
+// two canvases and its controls by name.
+#include <QString>
+
+#include "graph/JanelaDeDesenho.h"
+#include "platform/Canvas.h"
+#include "screens/ellipse/Form4.h"
+
+class EllipseScreenAccess {
+protected:
+    static Form4& form() { return Form4::instance(); }
+    static graph::JanelaDeDesenho& janela() { return form().janela(); }
+    static platform::Canvas& kept() { return *janela().Picture1(); }
+    static platform::Canvas& live() { return *janela().Picture2(); }
+
+    // A control of the loaded screen; a missing one ends the test at once.
+    template <class T>
+    static T* control(const QString& name) {
+        T* found = form().controlo<T>(name);
+        if (!found) qFatal("the ellipse screen has no control %s", qPrintable(name));
+        return found;
+    }
+};
