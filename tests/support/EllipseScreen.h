@@ -2,6 +2,7 @@
 // The ellipse screen as its tests reach it: the form, its graph window, the
 // two canvases and its controls by name.
 #include <QString>
+#include <utility>
 
 #include "graph/JanelaDeDesenho.h"
 #include "platform/Canvas.h"
@@ -13,6 +14,9 @@ protected:
     static graph::JanelaDeDesenho& janela() { return form().janela(); }
     static platform::Canvas& kept() { return *janela().Picture1(); }
     static platform::Canvas& live() { return *janela().Picture2(); }
+
+    // Which of the two canvases show now: kept, live.
+    static std::pair<bool, bool> canvasesShown() { return {kept().isVisible(), live().isVisible()}; }
 
     // A control of the loaded screen; a missing one ends the test at once.
     template <class T>

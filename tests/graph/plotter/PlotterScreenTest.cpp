@@ -123,10 +123,7 @@ private slots:
     void initTestCase() {
         platform::installFontSubstitutions();
         platform::setDialogAnswerer(&recorder);
-        recorder.canvasesShown = [] {
-            graph::JanelaDeDesenho& janela = Form4::instance().janela();
-            return std::pair{janela.Picture1()->isVisible(), janela.Picture2()->isVisible()};
-        };
+        recorder.canvasesShown = &EllipseScreenAccess::canvasesShown;
         form().show();
         control<QTabWidget>("SSTab1")->setCurrentIndex(1);   // "Gráficos"
         QVERIFY(kept().isVisible());

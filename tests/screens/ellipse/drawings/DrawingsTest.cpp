@@ -143,10 +143,7 @@ private slots:
     void initTestCase() {
         platform::installFontSubstitutions();
         platform::setDialogAnswerer(&recorder);
-        recorder.canvasesShown = [] {
-            graph::JanelaDeDesenho& janela = Form4::instance().janela();
-            return std::pair{janela.Picture1()->isVisible(), janela.Picture2()->isVisible()};
-        };
+        recorder.canvasesShown = &EllipseScreenAccess::canvasesShown;
     }
 
     void cleanupTestCase() {
