@@ -325,7 +325,7 @@ void JanelaDeDesenho::DesenharEixosFunção() {
 // The two canvases around a long drawing
 
 void JanelaDeDesenho::MostrarTelaViva() {
-    if (window_) window_->setCursor(Qt::WaitCursor);
+    if (window_ && p_.ampulhetaNosDesenhos) window_->setCursor(Qt::WaitCursor);
     mostrar(kept_, false);
     mostrar(live_, true);
 }

@@ -44,6 +44,9 @@ struct ParâmetrosDaJanela {
     // Whether the axes end by showing the kept canvas and hiding the live
     // one (all but the cubic screen).
     bool eixosMostramAPermanente = true;
+    // Whether a long drawing shows the hourglass (all but the cubic screen,
+    // whose drawings leave the pointer alone).
+    bool ampulhetaNosDesenhos = true;
     // Axes colour of a screen without settings (the cubic one).
     QColor corDosEixosFixa = QColor(0, 0, 0);
 

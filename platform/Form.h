@@ -23,6 +23,12 @@ public:
     QMainWindow* window();
     // The window when loaded, else nullptr (never loads).
     QMainWindow* loadedWindow() const { return window_; }
+    // A control of the loaded window by its name ("Equação", "Image1(1)");
+    // nullptr when not loaded or not found.
+    template <class T = QWidget>
+    T* controlo(const QString& objectName) const {
+        return window_ ? window_->findChild<T*>(objectName) : nullptr;
+    }
 
     void load();      // no-op when loaded
     void unload();    // no-op when not loaded; asks nothing
