@@ -4,6 +4,7 @@
 // answered by a recorder. The kept canvas's image collects each whole
 // drawing, so its pixels at known world points tell what was drawn.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTabWidget>
@@ -177,6 +178,33 @@ private slots:
             QVERIFY2(keptNear(p.x(), p.y(), colour, 2), qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
         for (const QPointF& p : notThere)
             QVERIFY2(!keptNear(p.x(), p.y(), colour, 2), qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));
+        pensAtRest();
+    }
+
+    // The right equation draws its elements in the chosen thickness, the
+    // left one one pixel wide.
+    void thicknessOfTheElements() {
+        control<QComboBox>("ImageCombo1")->setCurrentIndex(2);
+        QCOMPARE(janela().Espessura(), std::optional<int>(3));
+        auto rowsOfGreen = [this](double x, double y) {
+            const QImage image = kept().persistentImage();
+            const QPointF p = kept().toPixel(x, y);
+            int n = 0;
+            for (int dy = -4; dy <= 4; ++dy)
+                n += (image.pixel(int(p.x()), int(p.y()) + dy) & 0xFFFFFF) == (palette(10).rgb() & 0xFFFFFF);
+            return n;
+        };
+        steps({"DirectrizesHipérbole+", "DesenharHipérbole2"});
+        QCOMPARE(rowsOfGreen(6, 1.8), 3);
+        click("ApagarGráfico");
+        steps({"HipérboleA= 4", "HipérboleB=3", "DesenharHipérbole1"});
+        // x = ±16/5 on the left: a vertical line, one pixel wide.
+        const QImage image = kept().persistentImage();
+        const QPointF p = kept().toPixel(3.2, 6);
+        int n = 0;
+        for (int dx = -4; dx <= 4; ++dx)
+            n += (image.pixel(int(p.x()) + dx, int(p.y())) & 0xFFFFFF) == (palette(10).rgb() & 0xFFFFFF);
+        QCOMPARE(n, 1);
         pensAtRest();
     }
 
@@ -478,6 +506,25 @@ private slots:
             QVERIFY(keptNear(x, 0.5 * x + r, palette(12), 1));
             QVERIFY(keptNear(x, 0.5 * x - r, palette(12), 1));
         }
+    }
+
+    // a = b = 2 and the line y = x: a²m² - b² is 0, and both tangents are
+    // the asymptote y = x.
+    void parallelToAnAsymptote() {
+        steps({"HipérboleC=2", "HipérboleD=2", "DesenharHipérboleTangente1", "EqRecta=x", "Desenhar3"});
+        QVERIFY(recorder.messages.isEmpty());
+        for (double x : {-9.0, 0.5, 7.0}) QVERIFY(keptNear(x, x, palette(12), 0));
+        QVERIFY(!keptNear(3, 2, palette(12), 1));
+    }
+
+    // An abscissa the interpreter finds undefined is the number 1000: the
+    // points lie far outside and the tangents close to the asymptotes.
+    void undefinedAbscissa() {
+        steps({"DesenharHipérboleTangente1", "AbcissaPonto=sqr(-1)", "Desenhar1"});
+        QVERIFY(recorder.messages.isEmpty());
+        QCOMPARE(form().AbcissaDoPonto, std::optional<double>(1000));
+        QVERIFY(keptNear(6, 8, palette(12), 1));
+        QVERIFY(keptNear(6, -8, palette(12), 1));
     }
 
     // Asymptotes drawn between two tangent clicks leave the semi-axes, and so
