@@ -154,15 +154,18 @@ bool isExterior(double a, double b, Point p) {
 std::optional<std::array<Line, 2>> tangentsFromPoint(double a, double b, Point p) {
     if (!isExterior(a, b, p))
         return std::nullopt;
-    const double a2 = a * a;
-    const double lead = a2 - p.x * p.x;       // coefficient of m²
+    return tangentsThroughPoint(a * a, b * b, p, exteriorPower(a, b, p));
+}
+
+std::array<Line, 2> tangentsThroughPoint(double A, double B, Point p, double s) {
+    const double lead = A - p.x * p.x;        // coefficient of m²
     const double half = p.x * p.y;            // half the coefficient of m
-    const double constant = b * b - p.y * p.y;
-    const double root = std::sqrt(exteriorPower(a, b, p));
+    const double constant = B - p.y * p.y;
+    const double root = std::sqrt(s);
     // q = -(half + sign(half)·√s) has no cancellation and |q| ≥ √s > 0. The
     // roots are q/lead (infinite when lead vanishes) and constant/q.
     const double q = -(half + std::copysign(root, half));
-    const Line byLead = negligible(lead, a2) ? Line::verticalAt(p.x) : Line::throughPoint(p, q / lead);
+    const Line byLead = negligible(lead, A) ? Line::verticalAt(p.x) : Line::throughPoint(p, q / lead);
     const Line byConstant = Line::throughPoint(p, constant / q);
     // For half ≥ 0, q/lead is (-half - √s)/lead, the second slope; else the first.
     if (std::signbit(half))

@@ -132,6 +132,18 @@ bool isExterior(double a, double b, Point p);
 // digits near that case. Nothing for a point that is not exterior.
 std::optional<std::array<Line, 2>> tangentsFromPoint(double a, double b, Point p);
 
+// ---- tangents through a point to a central conic x²/A + y²/B = 1 ------------
+// A and B are the squared semi-axes with their signs: a², b² for the ellipse,
+// a², -b² for the hyperbola x²/a² - y²/b² = 1, -a², b² for y²/b² - x²/a² = 1.
+// The slopes m of the lines through p = (x0, y0) that touch the conic are the
+// roots of (A - x0²)·m² + 2·x0·y0·m + B - y0² = 0, whose discriminant over 4
+// is s = A·y0² + B·x0² - A·B (the caller has found s > 0): first
+// m1 = (-x0·y0 + √s)/(A - x0²), then m2 = (-x0·y0 - √s)/(A - x0²). Where
+// A - x0² is negligible beside A one root is infinite and its tangent is the
+// vertical line x = x0; the other is then (y0² - B)/(2·x0·y0). The roots are
+// computed in a form that cancels no digits near that case.
+std::array<Line, 2> tangentsThroughPoint(double A, double B, Point p, double s);
+
 // The two tangents of slope m: y = m·x + √(a²·m² + b²), then
 // y = m·x - √(a²·m² + b²).
 std::array<Line, 2> tangentsWithSlope(double a, double b, double m);

@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+#include "graph/Caixas.h"
+#include "graph/Rectas.h"
 #include "graph/TracerBranches.h"
 #include "graph/ErroNaExpressao.h"
 #include "graph/DecimalText.h"
@@ -23,6 +25,12 @@
 #include "ui_Form4.h"
 
 namespace conics = graph::conics;
+using graph::avaliar;
+using graph::emBranco;
+using graph::númeroInicial;
+using graph::recta;
+using graph::Telas;
+using graph::TesteDaJanela;
 using platform::Canvas;
 using platform::MessageIcon;
 
@@ -51,34 +59,6 @@ constexpr double RaioDoPontoDeTangência = 0.12;
 
 // The drawing window's extent: lines run across it, dots stay inside it.
 constexpr double Limite = 12;
-
-bool emBranco(const QLineEdit* caixa) { return caixa->text().trimmed().isEmpty(); }
-
-// The leading number of a box. One beyond the range of a double stands for
-// the infinity of its sign, which the tests of the handlers then pass or
-// refuse as they would any huge number.
-double númeroInicial(const QLineEdit* caixa) {
-    const QString texto = caixa->text();
-    if (const std::optional<double> valor = graph::NúmeroInicial(texto)) return *valor;
-    const QString semBrancos = texto.simplified().remove(QLatin1Char(' '));
-    const double infinito = std::numeric_limits<double>::infinity();
-    return semBrancos.startsWith(QLatin1Char('-')) ? -infinito : infinito;
-}
-
-// The value of an expression with "x" bound as given, or nothing after a box
-// that tells the student why the interpreter could not read it.
-std::optional<double> avaliar(clsEquation& intérprete, const QString& texto, QWidget* janela,
-                              double x = 0) {
-    try {
-        intérprete.Equation(texto.toStdString());
-        intérprete.Var("x", x);
-        intérprete.Solve();
-        return intérprete.Solution();
-    } catch (const InterpreterError& erro) {
-        graph::mostrarErroNaExpressão(janela, QString::fromStdString(erro.description()));
-        return std::nullopt;
-    }
-}
 
 // The pen of the two ellipse drawings, each setting on the kept canvas and
 // then on the live one. A list left with no item chosen keeps what the
@@ -146,34 +126,6 @@ void directrizesDaElipse(const conics::Ellipse& e, Canvas& kept, Canvas& live) {
             if (d->vertical) canvas->line(at, Limite, at, -Limite);
             else canvas->line(-Limite, at, Limite, at);
         }
-    }
-}
-
-// Both canvases, or the kept one alone.
-struct Telas {
-    Canvas& kept;
-    Canvas* live = nullptr;
-};
-
-enum class TesteDaJanela { LimitesIncluídos, LimitesExcluídos };
-
-// A line as the tangent buttons draw it: a vertical line from top to bottom,
-// any other dot by dot at every x from -12 to 12 (a running sum of 0.001),
-// where y passes the window test.
-void recta(const conics::Line& linha, const QColor& cor, TesteDaJanela teste, Telas telas) {
-    if (linha.vertical) {
-        telas.kept.line(linha.at, Limite, linha.at, -Limite, cor);
-        if (telas.live) telas.live->line(linha.at, Limite, linha.at, -Limite, cor);
-        return;
-    }
-    const bool incluídos = teste == TesteDaJanela::LimitesIncluídos;
-    // The same sweep of x as the curves of the general equation.
-    for (double x = graph::SweepStart; x <= graph::SweepEnd; x += graph::SweepStep) {
-        const double y = linha.y(x);
-        const bool dentro = incluídos ? (y >= -Limite && y <= Limite) : (y > -Limite && y < Limite);
-        if (!dentro) continue;
-        telas.kept.dot(x, y, cor);
-        if (telas.live) telas.live->dot(x, y, cor);
     }
 }
 

@@ -53,3 +53,12 @@ public:
         return answer;
     }
 };
+
+// A message as a table of expected messages writes it: "i:" information
+// icon, "-:" no icon, "e:" error icon, then the text.
+inline QString written(const DialogRecorder::Message& m) {
+    const QString icon = m.icon == platform::MessageIcon::Information ? QStringLiteral("i:")
+                         : m.icon == platform::MessageIcon::None      ? QStringLiteral("-:")
+                                                                       : QStringLiteral("e:");
+    return icon + m.text;
+}

@@ -41,13 +41,6 @@ const QColor kGraphColour(128, 0, 128);
 
 const QString kError = QStringLiteral("Erro na expressão analítica:\n\n");
 
-// A message as a table writes it: "i:" information icon, "-:" no icon.
-QString written(const DialogRecorder::Message& m) {
-    const QString icon = m.icon == platform::MessageIcon::Information ? QStringLiteral("i:")
-                         : m.icon == platform::MessageIcon::None      ? QStringLiteral("-:")
-                                                                       : QStringLiteral("e:");
-    return icon + m.text;
-}
 
 // Where a tangent through (x0, y0) of the ellipse with slope m passes at x.
 double onLine(double x0, double y0, double m, double x) { return y0 + m * (x - x0); }
