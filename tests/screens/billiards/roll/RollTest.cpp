@@ -1,0 +1,4 @@
+#include <QTest>
+class RollTest : public QObject { Q_OBJECT };
+QTEST_MAIN(RollTest)
+#include "RollTest.moc"
