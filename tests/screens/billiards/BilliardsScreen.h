@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QTest>
 
+#include <cmath>
+
 #include "platform/Canvas.h"
 #include "screens/billiards/Form3.h"
 
@@ -60,6 +62,37 @@ inline QPointF pointOf(const QWidget* picture) {
 
 // One pixel of the table in world units.
 inline double pixelWorld() { return 24.0 / table()->drawingWidth(); }
+
+inline bool near(QPointF a, QPointF b, double tolerance) {
+    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
+}
+
+// The screen unloaded and shown again: every case starts from its design.
+inline void openAfresh() {
+    screen().unload();
+    settle();
+    screen().show();
+    settle();
+}
+
+// Draws the table of a row: "E", "P" or "H".
+inline void drawTable(const QString& row) {
+    if (row == "E") click("Command1");
+    else if (row == "P") click("Command3");
+    else click("Command4");
+}
+
+// Both balls placed by presses; the fields are then given the exact worked
+// values (a press gives the middle of its pixel).
+inline void placeBalls(const QString& row, QPointF red, QPointF blue) {
+    drawTable(row);
+    pressAt(red.x(), red.y());
+    pressAt(blue.x(), blue.y());
+    screen().XVermelha = red.x();
+    screen().YVermelha = red.y();
+    screen().XAzul = blue.x();
+    screen().YAzul = blue.y();
+}
 
 // Runs the events until the roll in progress ends.
 inline void waitForTheRoll() {

@@ -51,33 +51,15 @@ struct Steps {
 
 void setSpeed(int value) { control<QScrollBar>("HScroll1")->setValue(value); }
 
-void drawTable(const QString& row) {
-    if (row == "E") click("Command1");
-    else if (row == "P") click("Command3");
-    else click("Command4");
-}
 
 const char* moveButton(const QString& row) { return row == "E" ? "Command2" : row == "P" ? "Command5" : "Command6"; }
 
-// Both balls placed by presses, then given the exact worked values.
-void placeBalls(const QString& row, QPointF red, QPointF blue) {
-    drawTable(row);
-    pressAt(red.x(), red.y());
-    pressAt(blue.x(), blue.y());
-    screen().XVermelha = red.x();
-    screen().YVermelha = red.y();
-    screen().XAzul = blue.x();
-    screen().YAzul = blue.y();
-}
 
 void shoot(const QString& row) {
     click(moveButton(row));
     waitForTheRoll();
 }
 
-bool near(QPointF a, QPointF b, double tolerance) {
-    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
-}
 
 // A menu entry of the screen, chosen from the event loop as a click on it
 // would be: it runs between two steps of the roll.
@@ -114,9 +96,22 @@ private slots:
     void abandonEndsTheProgramWhileRolling();
 
 private:
+    // The elliptic shot from the focus, rolled to its end: how many steps it
+    // makes and where the red ball ends. The step counter starts afresh after.
+    std::pair<int, QPointF> wholeShotFromTheFocus();
+
     DialogRecorder answerer_;
     Steps steps_;
 };
+
+std::pair<int, QPointF> RollTest::wholeShotFromTheFocus() {
+    placeBalls("E", {-6, 0}, {0, 3});
+    shoot("E");
+    const std::pair<int, QPointF> whole{steps_.count, pointOf(image("Image2"))};
+    steps_ = Steps();
+    steps_.install();
+    return whole;
+}
 
 void RollTest::initTestCase() {
     platform::installFontSubstitutions();
@@ -127,10 +122,7 @@ void RollTest::init() {
     answerer_ = DialogRecorder();
     steps_ = Steps();
     steps_.install();
-    screen().unload();
-    settle();
-    screen().show();
-    settle();
+    openAfresh();
     setSpeed(0);
 }
 
@@ -381,12 +373,7 @@ void RollTest::closedWhileRolling() {
 }
 
 void RollTest::secondMoverIsIgnored() {
-    placeBalls("E", {-6, 0}, {0, 3});
-    shoot("E");
-    const int whole = steps_.count;
-    const QPointF end = pointOf(image("Image2"));
-    steps_ = Steps();
-    steps_.install();
+    const auto [whole, end] = wholeShotFromTheFocus();
     steps_.at[100] = [] {
         control<QAbstractButton>("Command2")->click();
         control<QAbstractButton>("Command5")->click();
@@ -410,12 +397,7 @@ void RollTest::liveWhileRolling_data() {
 
 void RollTest::liveWhileRolling() {
     QFETCH(QString, what);
-    placeBalls("E", {-6, 0}, {0, 3});
-    shoot("E");
-    const int whole = steps_.count;
-    const QPointF end = pointOf(image("Image2"));
-    steps_ = Steps();
-    steps_.install();
+    const auto [whole, end] = wholeShotFromTheFocus();
     steps_.at[500] = [&] {
         if (what == "press") {
             pressAt(3, -3);

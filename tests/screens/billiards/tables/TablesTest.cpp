@@ -35,28 +35,8 @@ bool colourNear(const QImage& image, double x, double y, QRgb colour, int reach 
     return false;
 }
 
-bool near(QPointF a, QPointF b, double tolerance) {
-    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
-}
 
-// Draws the table of a row: "E", "P" or "H".
-void drawTable(const QString& row) {
-    if (row == "E") click("Command1");
-    else if (row == "P") click("Command3");
-    else click("Command4");
-}
 
-// Both balls placed by presses; the fields are then given the exact worked
-// values (a press gives the middle of its pixel).
-void placeBalls(const QString& row, QPointF red, QPointF blue) {
-    drawTable(row);
-    pressAt(red.x(), red.y());
-    pressAt(blue.x(), blue.y());
-    screen().XVermelha = red.x();
-    screen().YVermelha = red.y();
-    screen().XAzul = blue.x();
-    screen().YAzul = blue.y();
-}
 
 }  // namespace
 
@@ -103,10 +83,7 @@ void TablesTest::initTestCase() {
 
 void TablesTest::init() {
     answerer_ = DialogRecorder();
-    screen().unload();
-    settle();
-    screen().show();
-    settle();
+    openAfresh();
 }
 
 void TablesTest::cleanup() {
