@@ -323,11 +323,12 @@ QImage alignHyperbolicFocus() {
         else branch.lineTo(q);
     }
     p.drawPath(branch);
-    smallFocus(p, {4, 20});
-    p.setPen(QPen(QColor(0, 0, 0), 1.0, Qt::DashLine));
-    p.drawLine(QPointF(4, 20), QPointF(30, 6));
-    drawScreenBall(p, {15, 14.1}, 3.6, Red);
-    drawScreenBall(p, {26, 8.2}, 3.6, Blue);
+    // The focus inside the branch, and the line through it and both balls.
+    smallFocus(p, {4, 16});
+    p.setPen(QPen(QColor(60, 60, 60), 1.0));
+    p.drawLine(QPointF(4, 16), QPointF(30, 16 - 26 * 5.0 / 12));
+    drawScreenBall(p, {16, 16 - 12 * 5.0 / 12}, 3.6, Red);
+    drawScreenBall(p, {26, 16 - 22 * 5.0 / 12}, 3.6, Blue);
     return img;
 }
 
