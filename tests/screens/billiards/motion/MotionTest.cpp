@@ -263,6 +263,13 @@ TEST(Tacada, SteepShotNeverCrossesTheBulge) {
     EXPECT_GT(t.pontoDeBatida.y, 0.9);
     EXPECT_TRUE(t.rebote);
     for (int i = 0; i < t.vermelha.passos(); ++i) EXPECT_TRUE(naMesa(Mesa::Hiperbólica, t.vermelha.posição(i)));
+    // Moving right, steeply down past the vertex, the ball meets the bulge and
+    // rebounds off it rather than rolling through it to the bottom cushion.
+    const bilhar::Tacada direita = bilhar::tacada(Mesa::Hiperbólica, {-3.2, 2}, {-3.3, 5});
+    EXPECT_NEAR(direita.pontoDeBatida.x, -3.180, 0.001);
+    EXPECT_NEAR(direita.pontoDeBatida.y, 1.407, 0.001);
+    ASSERT_TRUE(direita.rebote);
+    EXPECT_TRUE(naMesa(Mesa::Hiperbólica, direita.rebote->fim()));
 }
 
 // Random shots on each table: every step of the red ball's roll stays on the
