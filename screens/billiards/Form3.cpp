@@ -2,8 +2,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QScrollBar>
 #include <QToolButton>
 
 #include "platform/Canvas.h"
@@ -14,7 +12,6 @@
 #include "ui_Form3.h"
 
 using bilhar::Mesa;
-using bilhar::Ponto;
 
 namespace {
 
