@@ -18,6 +18,7 @@ struct Picture {
 
 std::vector<Picture> graphPictures();     // Image1, Image5, Image2, Image3
 std::vector<Picture> billiardPictures();  // Image10, Image4, Image9
+std::vector<Picture> billiardScreenPictures();  // resources/billiards/*.png
 std::vector<Picture> conePictures();      // Image13, Image6
 std::vector<Picture> iconPictures();      // resources/icons/*.png
 

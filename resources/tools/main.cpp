@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<art::Picture> all;
-    for (auto part : {art::graphPictures, art::billiardPictures, art::conePictures, art::iconPictures})
+    for (auto part : {art::graphPictures, art::billiardPictures, art::billiardScreenPictures, art::conePictures, art::iconPictures})
         for (auto& pic : part()) all.push_back(std::move(pic));
 
     int failures = 0;
