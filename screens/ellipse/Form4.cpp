@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "platform/Canvas.h"
+#include "platform/ControlArrays.h"
 #include "platform/Palette.h"
 #include "platform/Twips.h"
 #include "ui_Form4.h"
@@ -30,16 +30,6 @@ graph::ParâmetrosDaJanela parâmetrosDaElipse(Form4* form) {
     p.númeroDeExemplos = Form4::NúmeroDeExemplos;
     p.apagarMarcas = [form] { form->ElipseDesenhada = kFalse; };
     return p;
-}
-
-// A control array's element keeps its index in its name, "Image1(1)"; the
-// layout file can only carry it as "Image1_1_".
-void nomearElementosDasMatrizes(QWidget* window) {
-    static const QRegularExpression elemento(QStringLiteral("^(.+)_(\\d+)_$"));
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        const QRegularExpressionMatch m = elemento.match(w->objectName());
-        if (m.hasMatch()) w->setObjectName(m.captured(1) + QLatin1Char('(') + m.captured(2) + QLatin1Char(')'));
-    }
 }
 
 // Construction markers and the bar wait outside the visible range.
@@ -98,7 +88,7 @@ QMainWindow* Form4::createWindow() {
     auto* window = new QMainWindow;
     ui_ = std::make_unique<Ui::Form4>();
     ui_->setupUi(window);
-    nomearElementosDasMatrizes(window);
+    platform::nomearElementosDasMatrizes(window);
     frameWindow(window);
     janela_.ligar(window);
     ligarControlos(window);
