@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <limits>
 #include <optional>
 
+#include "graph/Desenho.h"
 #include "graph/TracerBranches.h"
 #include "graph/ErroNaExpressao.h"
 #include "graph/DecimalText.h"
@@ -23,6 +23,12 @@
 #include "ui_Form4.h"
 
 namespace conics = graph::conics;
+using graph::avaliar;
+using graph::canetaDeMarcador;
+using graph::emBranco;
+using graph::recta;
+using graph::Telas;
+using graph::TesteDaJanela;
 using platform::Canvas;
 using platform::MessageIcon;
 
@@ -48,37 +54,6 @@ constexpr int VermelhoClaro = 12;
 constexpr double RaioDoMarcadorDaElipse = 0.1;
 constexpr double RaioDoDisco = 0.15;
 constexpr double RaioDoPontoDeTangência = 0.12;
-
-// The drawing window's extent: lines run across it, dots stay inside it.
-constexpr double Limite = 12;
-
-bool emBranco(const QLineEdit* caixa) { return caixa->text().trimmed().isEmpty(); }
-
-// The leading number of a box. One beyond the range of a double stands for
-// the infinity of its sign, which the tests of the handlers then pass or
-// refuse as they would any huge number.
-double númeroInicial(const QLineEdit* caixa) {
-    const QString texto = caixa->text();
-    if (const std::optional<double> valor = graph::NúmeroInicial(texto)) return *valor;
-    const QString semBrancos = texto.simplified().remove(QLatin1Char(' '));
-    const double infinito = std::numeric_limits<double>::infinity();
-    return semBrancos.startsWith(QLatin1Char('-')) ? -infinito : infinito;
-}
-
-// The value of an expression with "x" bound as given, or nothing after a box
-// that tells the student why the interpreter could not read it.
-std::optional<double> avaliar(clsEquation& intérprete, const QString& texto, QWidget* janela,
-                              double x = 0) {
-    try {
-        intérprete.Equation(texto.toStdString());
-        intérprete.Var("x", x);
-        intérprete.Solve();
-        return intérprete.Solution();
-    } catch (const InterpreterError& erro) {
-        graph::mostrarErroNaExpressão(janela, QString::fromStdString(erro.description()));
-        return std::nullopt;
-    }
-}
 
 // The pen of the two ellipse drawings, each setting on the kept canvas and
 // then on the live one. A list left with no item chosen keeps what the
@@ -109,13 +84,6 @@ void contorno(const conics::Ellipse& elipse, Canvas& kept, Canvas& live) {
     live.circle(elipse.h, elipse.k, c->radius, c->aspect);
 }
 
-// Pen and fill of a marker group, in one palette colour and solid.
-void canetaDeMarcador(Canvas& canvas, int cor) {
-    canvas.setPenColour(platform::paletteColour(cor));
-    canvas.setFillStyle(platform::FillStyle::Solid);
-    canvas.setFillColour(platform::paletteColour(cor));
-}
-
 // Markers of the reduced ellipse: the group's colour is set on the kept
 // canvas only; the live one, hidden again at the end, draws them with the
 // ellipse's pen.
@@ -143,37 +111,9 @@ void directrizesDaElipse(const conics::Ellipse& e, Canvas& kept, Canvas& live) {
     if (!d) return;
     for (double at : {d->first, d->second}) {
         for (Canvas* canvas : {&kept, &live}) {
-            if (d->vertical) canvas->line(at, Limite, at, -Limite);
-            else canvas->line(-Limite, at, Limite, at);
+            if (d->vertical) canvas->line(at, graph::LimiteDaJanela, at, -graph::LimiteDaJanela);
+            else canvas->line(-graph::LimiteDaJanela, at, graph::LimiteDaJanela, at);
         }
-    }
-}
-
-// Both canvases, or the kept one alone.
-struct Telas {
-    Canvas& kept;
-    Canvas* live = nullptr;
-};
-
-enum class TesteDaJanela { LimitesIncluídos, LimitesExcluídos };
-
-// A line as the tangent buttons draw it: a vertical line from top to bottom,
-// any other dot by dot at every x from -12 to 12 (a running sum of 0.001),
-// where y passes the window test.
-void recta(const conics::Line& linha, const QColor& cor, TesteDaJanela teste, Telas telas) {
-    if (linha.vertical) {
-        telas.kept.line(linha.at, Limite, linha.at, -Limite, cor);
-        if (telas.live) telas.live->line(linha.at, Limite, linha.at, -Limite, cor);
-        return;
-    }
-    const bool incluídos = teste == TesteDaJanela::LimitesIncluídos;
-    // The same sweep of x as the curves of the general equation.
-    for (double x = graph::SweepStart; x <= graph::SweepEnd; x += graph::SweepStep) {
-        const double y = linha.y(x);
-        const bool dentro = incluídos ? (y >= -Limite && y <= Limite) : (y > -Limite && y < Limite);
-        if (!dentro) continue;
-        telas.kept.dot(x, y, cor);
-        if (telas.live) telas.live->dot(x, y, cor);
     }
 }
 
@@ -189,7 +129,7 @@ void pontoDeTangência(Canvas& canvas, conics::Point p) {
 void Form4::DesenharElipse_Click() {
     if (!ui_ || !janela_.ligada()) return;
     QWidget* w = loadedWindow();
-    if (!(númeroInicial(ui_->ElipseA) > 0) || !(númeroInicial(ui_->ElipseB) > 0)) {
+    if (!(graph::númeroInicialDaCaixa(ui_->ElipseA) > 0) || !(graph::númeroInicialDaCaixa(ui_->ElipseB) > 0)) {
         platform::messageBox(w, IndicarAeB, MessageIcon::Information);
         return;
     }
@@ -269,7 +209,7 @@ void Form4::DesenharQuatroPontos_Click() {
 void Form4::DesenharElipseTangente_Click() {
     if (!ui_ || !janela_.ligada()) return;
     QWidget* w = loadedWindow();
-    if (!(númeroInicial(ui_->ElipseA1) > 0) || !(númeroInicial(ui_->ElipseB1) > 0)) {
+    if (!(graph::númeroInicialDaCaixa(ui_->ElipseA1) > 0) || !(graph::númeroInicialDaCaixa(ui_->ElipseB1) > 0)) {
         platform::messageBox(w, IndicarAeB, MessageIcon::Information);
         return;
     }
@@ -280,7 +220,7 @@ void Form4::DesenharElipseTangente_Click() {
     if (!b) return;
     SemiEixoA = *a;
     SemiEixoB = *b;
-    const double x0 = númeroInicial(ui_->Text18);
+    const double x0 = graph::númeroInicialDaCaixa(ui_->Text18);
     AbcissaDoPonto = x0;
     if (x0 > *a || x0 < -*a) {
         platform::messageBox(w, SemPontosComEssaAbcissa, MessageIcon::None);
