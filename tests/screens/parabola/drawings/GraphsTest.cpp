@@ -137,6 +137,37 @@ private slots:
         verifyNormalState();
     }
 
+    // ---- the general-equation plotter ------------------------------------------------
+
+    void plotterWithPlainBoxes_data() {
+        QTest::addColumn<QString>("equation");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << "-:Deve escrever uma equação.";
+        QTest::newRow("inequality") << "x^2<y" << "-:Inequações não são expressões válidas.";
+        QTest::newRow("no right side") << "x^2-y" << "-:Falta o segundo membro na equação.";
+    }
+
+    void plotterWithPlainBoxes() {
+        QFETCH(QString, equation);
+        QFETCH(QString, message);
+        const QImage before = image();
+        setText(QStringLiteral("Equação"), equation);
+        press(QStringLiteral("DesenharEquação"));
+        QCOMPARE(messages(), QStringList{message});
+        QCOMPARE(image(), before);
+        verifyNormalState();
+    }
+
+    void plotterDrawsAnExample() {
+        // The first example, x² - 2xy + y² - 5x = 0, chosen from the list:
+        // (x - y)² = 5x passes through (5, 0) and (5, 10).
+        auto* examples = control<QComboBox>(QStringLiteral("Combo1"));
+        examples->setCurrentIndex(0);
+        emit examples->activated(0);
+        press(QStringLiteral("DesenharEquação"));
+        drawsSilently({}, Probes{{5, 10, graph()}, {0.05, 0.55, graph()}}, Probes{{-1, 0.5, graph()}});
+    }
+
     // ---- three points --------------------------------------------------------------
 
     void threePoints_data() {
