@@ -5,11 +5,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <limits>
 #include <optional>
 
-#include "graph/Caixas.h"
-#include "graph/Rectas.h"
+#include "graph/Desenho.h"
 #include "graph/TracerBranches.h"
 #include "graph/ErroNaExpressao.h"
 #include "graph/DecimalText.h"
@@ -26,8 +24,8 @@
 
 namespace conics = graph::conics;
 using graph::avaliar;
+using graph::canetaDeMarcador;
 using graph::emBranco;
-using graph::númeroInicial;
 using graph::recta;
 using graph::Telas;
 using graph::TesteDaJanela;
@@ -56,9 +54,6 @@ constexpr int VermelhoClaro = 12;
 constexpr double RaioDoMarcadorDaElipse = 0.1;
 constexpr double RaioDoDisco = 0.15;
 constexpr double RaioDoPontoDeTangência = 0.12;
-
-// The drawing window's extent: lines run across it, dots stay inside it.
-constexpr double Limite = 12;
 
 // The pen of the two ellipse drawings, each setting on the kept canvas and
 // then on the live one. A list left with no item chosen keeps what the
@@ -89,13 +84,6 @@ void contorno(const conics::Ellipse& elipse, Canvas& kept, Canvas& live) {
     live.circle(elipse.h, elipse.k, c->radius, c->aspect);
 }
 
-// Pen and fill of a marker group, in one palette colour and solid.
-void canetaDeMarcador(Canvas& canvas, int cor) {
-    canvas.setPenColour(platform::paletteColour(cor));
-    canvas.setFillStyle(platform::FillStyle::Solid);
-    canvas.setFillColour(platform::paletteColour(cor));
-}
-
 // Markers of the reduced ellipse: the group's colour is set on the kept
 // canvas only; the live one, hidden again at the end, draws them with the
 // ellipse's pen.
@@ -123,8 +111,8 @@ void directrizesDaElipse(const conics::Ellipse& e, Canvas& kept, Canvas& live) {
     if (!d) return;
     for (double at : {d->first, d->second}) {
         for (Canvas* canvas : {&kept, &live}) {
-            if (d->vertical) canvas->line(at, Limite, at, -Limite);
-            else canvas->line(-Limite, at, Limite, at);
+            if (d->vertical) canvas->line(at, graph::LimiteDaJanela, at, -graph::LimiteDaJanela);
+            else canvas->line(-graph::LimiteDaJanela, at, graph::LimiteDaJanela, at);
         }
     }
 }
@@ -141,7 +129,7 @@ void pontoDeTangência(Canvas& canvas, conics::Point p) {
 void Form4::DesenharElipse_Click() {
     if (!ui_ || !janela_.ligada()) return;
     QWidget* w = loadedWindow();
-    if (!(númeroInicial(ui_->ElipseA) > 0) || !(númeroInicial(ui_->ElipseB) > 0)) {
+    if (!(graph::númeroInicialDaCaixa(ui_->ElipseA) > 0) || !(graph::númeroInicialDaCaixa(ui_->ElipseB) > 0)) {
         platform::messageBox(w, IndicarAeB, MessageIcon::Information);
         return;
     }
@@ -221,7 +209,7 @@ void Form4::DesenharQuatroPontos_Click() {
 void Form4::DesenharElipseTangente_Click() {
     if (!ui_ || !janela_.ligada()) return;
     QWidget* w = loadedWindow();
-    if (!(númeroInicial(ui_->ElipseA1) > 0) || !(númeroInicial(ui_->ElipseB1) > 0)) {
+    if (!(graph::númeroInicialDaCaixa(ui_->ElipseA1) > 0) || !(graph::númeroInicialDaCaixa(ui_->ElipseB1) > 0)) {
         platform::messageBox(w, IndicarAeB, MessageIcon::Information);
         return;
     }
@@ -232,7 +220,7 @@ void Form4::DesenharElipseTangente_Click() {
     if (!b) return;
     SemiEixoA = *a;
     SemiEixoB = *b;
-    const double x0 = númeroInicial(ui_->Text18);
+    const double x0 = graph::númeroInicialDaCaixa(ui_->Text18);
     AbcissaDoPonto = x0;
     if (x0 > *a || x0 < -*a) {
         platform::messageBox(w, SemPontosComEssaAbcissa, MessageIcon::None);

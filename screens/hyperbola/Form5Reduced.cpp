@@ -9,7 +9,7 @@
 #include <cmath>
 #include <optional>
 
-#include "graph/Caixas.h"
+#include "graph/Desenho.h"
 #include "graph/JanelaDeDesenho.h"
 #include "interpreter/clsEquation.h"
 #include "platform/Canvas.h"
@@ -131,8 +131,8 @@ static void desenharHipérbole(Form5& form, Ui::Form5& u, hyperbola::Position po
     l.b = caixaB->text();
     l.h = u.TranslHipérboleX->text();
     l.k = u.TranslHipérboleY->text();
-    l.números = {posição, graph::númeroInicial(u.TranslHipérboleX), graph::númeroInicial(u.TranslHipérboleY),
-                 graph::númeroInicial(caixaA), graph::númeroInicial(caixaB)};
+    l.números = {posição, graph::númeroInicialDaCaixa(u.TranslHipérboleX), graph::númeroInicialDaCaixa(u.TranslHipérboleY),
+                 graph::númeroInicialDaCaixa(caixaA), graph::númeroInicialDaCaixa(caixaB)};
     if (!(l.números.a > 0) || !(l.números.b > 0)) {
         platform::messageBox(w, horizontal ? AeBInteirosPositivos : AeBPositivos, MessageIcon::Information);
         return;
@@ -141,8 +141,8 @@ static void desenharHipérbole(Form5& form, Ui::Form5& u, hyperbola::Position po
         platform::messageBox(w, IndicarIntervalo, MessageIcon::Information);
         return;
     }
-    l.m = graph::númeroInicial(u.MinHipérbole);
-    l.M = graph::númeroInicial(u.MaxHipérbole);
+    l.m = graph::númeroInicialDaCaixa(u.MinHipérbole);
+    l.M = graph::númeroInicialDaCaixa(u.MaxHipérbole);
     const bool assímptotas = u.AssímptotasHipérbole->isChecked();
 
     // Every text the click evaluates is read once before anything is drawn:

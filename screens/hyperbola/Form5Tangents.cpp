@@ -7,10 +7,9 @@
 #include <QMainWindow>
 #include <optional>
 
-#include "graph/Caixas.h"
+#include "graph/Desenho.h"
 #include "graph/DecimalText.h"
 #include "graph/JanelaDeDesenho.h"
-#include "graph/Rectas.h"
 #include "graph/TracerBranches.h"
 #include "interpreter/clsEquation.h"
 #include "platform/Canvas.h"
@@ -39,7 +38,6 @@ const QString SemTangentesParalelas = QStringLiteral("A hipérbole não tem tang
 
 constexpr int VermelhoClaro = 12;
 constexpr double RaioDoPonto = 0.12;
-constexpr double Limite = 12;
 
 QColor vermelho() { return platform::paletteColour(VermelhoClaro); }
 
@@ -85,7 +83,7 @@ static void desenharHipérboleTangente(Form5& form, QLineEdit* caixaA, QLineEdit
     graph::JanelaDeDesenho& janela = form.janela();
     if (!janela.ligada()) return;
     QWidget* w = form.loadedWindow();
-    if (!(graph::númeroInicial(caixaA) > 0) || !(graph::númeroInicial(caixaB) > 0)) {
+    if (!(graph::númeroInicialDaCaixa(caixaA) > 0) || !(graph::númeroInicialDaCaixa(caixaB) > 0)) {
         platform::messageBox(w, IndicarPositivos, MessageIcon::Information);
         return;
     }
@@ -125,7 +123,7 @@ static void desenharHipérboleTangente(Form5& form, QLineEdit* caixaA, QLineEdit
             } catch (const InterpreterError&) {
                 continue;  // no dot where the curve cannot be evaluated
             }
-            if (y < -Limite || y > Limite) continue;
+            if (y < -graph::LimiteDaJanela || y > graph::LimiteDaJanela) continue;
             kept.dot(x, y, cor);
             live.dot(x, y, cor);
         }

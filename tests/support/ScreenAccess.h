@@ -1,16 +1,17 @@
 #pragma once
-// A topic screen with a drawing window as its tests reach it: the form, its
-// graph window, the two canvases and its controls by name.
+// A topic screen as its tests reach it: the form, its graph window, the two
+// canvases and its controls by name. Form is the screen's form class (it
+// offers instance(), janela() and controlo<T>(name)).
 #include <QString>
 #include <utility>
 
 #include "graph/JanelaDeDesenho.h"
 #include "platform/Canvas.h"
 
-template <class Screen>
+template <class Form>
 class ScreenAccess {
 protected:
-    static Screen& form() { return Screen::instance(); }
+    static Form& form() { return Form::instance(); }
     static graph::JanelaDeDesenho& janela() { return form().janela(); }
     static platform::Canvas& kept() { return *janela().Picture1(); }
     static platform::Canvas& live() { return *janela().Picture2(); }
@@ -19,7 +20,7 @@ protected:
     static std::pair<bool, bool> canvasesShown() { return {kept().isVisible(), live().isVisible()}; }
 
     // A control of the loaded screen; a missing one ends the test at once.
-    template <class T>
+    template <class T = QWidget>
     static T* control(const QString& name) {
         T* found = form().template controlo<T>(name);
         if (!found) qFatal("the screen has no control %s", qPrintable(name));

@@ -16,31 +16,24 @@
 #include "graph/JanelaDeDesenho.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "tests/support/CanvasProbes.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/EllipseScreen.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "screens/ellipse/Form4.h"
 
+using probes::palette;
+using probes::Probe;
+using probes::Probes;
+
 namespace {
-
-
-
-// A world point and the colour the kept canvas must show there.
-struct Probe {
-    double x, y;
-    QRgb colour;
-};
-using Probes = QList<Probe>;
-
-QRgb palette(int index) { return platform::paletteColour(index).rgb(); }
 
 // The graph colour the tangent tests choose, unlike any fixed colour of the
 // drawings, so that the light-blue markers stand out on the outline.
 const QColor kGraphColour(128, 0, 128);
 
 const QString kError = QStringLiteral("Erro na expressão analítica:\n\n");
-
 
 // Where a tangent through (x0, y0) of the ellipse with slope m passes at x.
 double onLine(double x0, double y0, double m, double x) { return y0 + m * (x - x0); }
@@ -76,39 +69,18 @@ class EllipseDrawingsTest : public QObject, private EllipseScreenAccess {
             press(s);
     }
 
-    QImage image() { return kept().persistentImage().convertToFormat(QImage::Format_RGB32); }
+    QImage image() { return probes::keptImage(kept()); }
 
-    // The colour shows within `reach` pixels of the pixel of a world point:
-    // outlines and dots land on the pixel or its neighbour.
     bool shows(const QImage& img, double x, double y, QRgb colour, int reach = 1) {
-        const QPointF p = kept().toPixel(x, y);
-        const int px = int(std::floor(p.x())), py = int(std::floor(p.y()));
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx) {
-                const QPoint q(px + dx, py + dy);
-                if (img.rect().contains(q) && (img.pixel(q) | 0xff000000u) == (colour | 0xff000000u))
-                    return true;
-            }
-        return false;
+        return probes::shows(kept(), img, x, y, colour, reach);
     }
 
-    void verifyProbes(const Probes& probes) {
+    void verifyProbes(const Probes& list) {
         const QImage img = image();
-        for (const Probe& p : probes)
-            QVERIFY2(shows(img, p.x, p.y, p.colour),
-                     qPrintable(QStringLiteral("no #%1 at (%2, %3)")
-                                    .arg(p.colour & 0xffffff, 6, 16, QLatin1Char('0'))
-                                    .arg(p.x)
-                                    .arg(p.y)));
+        for (const Probe& p : list) QVERIFY2(shows(img, p.x, p.y, p.colour), qPrintable(probes::describe(p)));
     }
 
-    int pixelsOf(const QImage& img, QRgb colour) {
-        int n = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if ((img.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u)) ++n;
-        return n;
-    }
+    static int pixelsOf(const QImage& img, QRgb colour) { return probes::pixelsOf(img, colour); }
 
     void verifyNormalState() {
         QVERIFY(kept().isVisible());

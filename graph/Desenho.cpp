@@ -1,16 +1,18 @@
-#include "graph/Caixas.h"
+#include "graph/Desenho.h"
 
 #include <QLineEdit>
 #include <limits>
 
 #include "graph/ErroNaExpressao.h"
 #include "graph/NumeroInicial.h"
+#include "interpreter/clsEquation.h"
+#include "platform/Palette.h"
 
 namespace graph {
 
 bool emBranco(const QLineEdit* caixa) { return caixa->text().trimmed().isEmpty(); }
 
-double númeroInicial(const QLineEdit* caixa) {
+double númeroInicialDaCaixa(const QLineEdit* caixa) {
     const QString texto = caixa->text();
     if (const std::optional<double> valor = NúmeroInicial(texto)) return *valor;
     const QString semBrancos = texto.simplified().remove(QLatin1Char(' '));
@@ -28,6 +30,21 @@ std::optional<double> avaliar(clsEquation& intérprete, const QString& texto, QW
         mostrarErroNaExpressão(janela, QString::fromStdString(erro.description()));
         return std::nullopt;
     }
+}
+
+void recta(const conics::Line& linha, const QColor& cor, TesteDaJanela teste, Telas telas) {
+    if (linha.vertical) {
+        telas.kept.line(linha.at, LimiteDaJanela, linha.at, -LimiteDaJanela, cor);
+        if (telas.live) telas.live->line(linha.at, LimiteDaJanela, linha.at, -LimiteDaJanela, cor);
+        return;
+    }
+    curvaPontoAPonto([&linha](double x) { return linha.y(x); }, cor, teste, telas);
+}
+
+void canetaDeMarcador(platform::Canvas& canvas, int cor) {
+    canvas.setPenColour(platform::paletteColour(cor));
+    canvas.setFillStyle(platform::FillStyle::Solid);
+    canvas.setFillColour(platform::paletteColour(cor));
 }
 
 }  // namespace graph
