@@ -1,5 +1,6 @@
 #pragma once
 // What every topic screen shares: its frame, title, place and menu bar.
+#include <QMainWindow>
 #include <QString>
 
 #include "platform/Form.h"
@@ -8,6 +9,15 @@
 namespace shell {
 
 class TopicScreen : public platform::Form {
+public:
+    // A control of the loaded window by its name ("Equação", "Image1(1)");
+    // nullptr when not loaded or not found.
+    template <class T = QWidget>
+    T* controlo(const QString& objectName) const {
+        QMainWindow* w = loadedWindow();
+        return w ? w->findChild<T*>(objectName) : nullptr;
+    }
+
 protected:
     TopicScreen(Window which, QString title, QPoint clientTopLeftTwips, bool movable);
 
