@@ -747,7 +747,7 @@ std::vector<Picture> sectionAnglePictures() {
     const double alpha = std::atan(0.5) * 180 / Pi;
     const AnglePicture pictures[] = {
         {"general/Image3.png", {319, 248}, false, 90, 0.45, 0.72, false, "π"},
-        {"general/Image4.png", {269, 325}, false, 58, 0.42, 0.62, true, nullptr},
+        {"general/Image4.png", {269, 325}, false, 58, 0.42, 0.62, true, nullptr, 0.5, -30},
         {"general/Image5.png", {268, 285}, true, 12, 0.78, 1.1, true, nullptr, 0.8, 40, 0.76, true},
         {"general/Image6.png", {268, 277}, false, alpha, 0.4, 0.66, true, nullptr},
     };

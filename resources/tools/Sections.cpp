@@ -64,7 +64,7 @@ QImage cylinder() {
 
 // The eccentricity in words: β against α, and e = cos β / cos α.
 QImage eccentricity() {
-    QImage img = whiteImage(228, 180);   // 3420 x 2700 twips
+    QImage img = clearImage(228, 180);   // 3420 x 2700 twips, over the page
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
