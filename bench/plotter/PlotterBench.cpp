@@ -5,14 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "bench/QtBenchMain.h"
 #include "graph/Tracer.h"
 #include "interpreter/clsEquation.h"
 #include "platform/Canvas.h"
-#include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "screens/ellipse/Form4.h"
 
@@ -58,13 +57,4 @@ BENCHMARK(Desenhar_DesignEquation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_FONT_DPI", "96");
-    QApplication app(argc, argv);
-    platform::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }
