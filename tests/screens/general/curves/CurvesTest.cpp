@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 #include "tests/support/GeneralScreen.h"
 
@@ -19,6 +20,21 @@ namespace {
 const QString kError = QStringLiteral("Erro na expressão analítica:\n\n");
 
 using Texts = QList<QPair<QString, QString>>;   // box, text
+
+// Counts the paints of the live canvas that came while the kept canvas was
+// hidden and the pointer was the hourglass, and the graph pixels each showed.
+class LivePaints : public QObject {
+public:
+    std::function<bool()> drawing;
+    std::function<int()> graphPixels;
+    QList<int> pixels;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && drawing()) pixels.append(graphPixels());
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -73,6 +89,26 @@ private slots:
         press(button, texts);
         QVERIFY(recorder.messages.isEmpty());
         verifyPoints(drawn, blank);
+        verifyNormalState();
+    }
+
+    // The dots show on the live canvas while they are drawn (a drawing long
+    // enough to last several frames), then the kept canvas shows them all.
+    void the_curve_grows_on_the_live_canvas() {
+        LivePaints watcher;
+        const QRgb graph = janela().CorGráfico().rgb();
+        watcher.drawing = [&] {
+            return !kept().isVisible() && form().loadedWindow()->cursor().shape() == Qt::WaitCursor;
+        };
+        watcher.graphPixels = [&] { return canvaspixels::pixelsOf(live().screenImage(), graph); };
+        live().installEventFilter(&watcher);
+        press(QStringLiteral("Command5"), Texts{{"Polar", "2+t/20"}, {"Fim", "20pi"}});
+        live().removeEventFilter(&watcher);
+        QVERIFY(recorder.messages.isEmpty());
+        QVERIFY2(!watcher.pixels.isEmpty(), "the live canvas never showed the drawing");
+        QVERIFY(watcher.pixels.last() > 0);
+        QVERIFY2(watcher.pixels.size() >= 2 && watcher.pixels.first() < watcher.pixels.last(),
+                 qPrintable(QString::number(watcher.pixels.size())));
         verifyNormalState();
     }
 
