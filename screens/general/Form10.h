@@ -12,10 +12,13 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "graph/JanelaDeDesenho.h"
+#include "graph/TracerBranches.h"
 #include "shell/TopicScreen.h"
 
 namespace Ui {
@@ -65,6 +68,12 @@ private:
     // ---- analysis (Form10Analysis.cpp) ----
     void Analisar_Click();
     void Command3_Click();
+    // Equação read for the analysis and the plot, its texts kept in Text1 to
+    // Text3; a refused or unreadable text shows its box (after the kept
+    // canvas is back) and gives nothing. `depoisDasVerificações` runs once
+    // the text has passed its checks.
+    std::optional<graph::Coefficients> lerEquação(clsEquation& interpreter,
+                                                  const std::function<void()>& depoisDasVerificações = {});
 
     // ---- plot (Form10Plot.cpp) ----
     void Command2_Click();

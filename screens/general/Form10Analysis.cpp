@@ -28,26 +28,39 @@ void escrever(QLabel* label, const QString& text) {
 
 }  // namespace
 
+std::optional<graph::Coefficients> Form10::lerEquação(clsEquation& interpreter,
+                                                      const std::function<void()>& depoisDasVerificações) {
+    Ui::Form10& u = *ui_;
+    const geral::ReadEquation lida =
+        geral::readEquation(interpreter, u.Equação->text().toStdString(), depoisDasVerificações);
+    if (lida.problem != graph::EquationProblem::None) {
+        platform::messageBox(window(), QString::fromUtf8(graph::problemMessage(lida.problem)),
+                             platform::MessageIcon::None);
+        return std::nullopt;
+    }
+    // The texts built on the way, kept in the hidden boxes.
+    u.Text1->setText(QString::fromStdString(lida.expression));
+    u.Text2->setText(QString::fromStdString(lida.withoutConstant));
+    u.Text3->setText(QString::fromStdString(lida.xyTermOnly));
+    if (!lida.failure.empty()) {
+        janela_.MostrarTelaPermanente();
+        graph::mostrarErroNaExpressão(window(), QString::fromStdString(lida.failure),
+                                      platform::MessageIcon::None);
+        return std::nullopt;
+    }
+    return lida.coefficients;
+}
+
 void Form10::Analisar_Click() {
     Ui::Form10& u = *ui_;
     // The frame shows first, so a refused text leaves what it held before.
     u.Frame1->show();
 
     clsEquation interpreter;
-    const geral::ReadEquation lida = geral::readEquation(interpreter, u.Equação->text().toStdString());
-    if (lida.problem != graph::EquationProblem::None) {
-        platform::messageBox(window(), QString::fromUtf8(graph::problemMessage(lida.problem)),
-                             platform::MessageIcon::None);
-        return;
-    }
-    u.Text1->setText(QString::fromStdString(lida.expression));
-    if (!lida.failure.empty()) {
-        graph::mostrarErroNaExpressão(window(), QString::fromStdString(lida.failure),
-                                      platform::MessageIcon::None);
-        return;
-    }
+    const std::optional<graph::Coefficients> lidos = lerEquação(interpreter);
+    if (!lidos) return;
 
-    const geral::Invariants v = geral::significantInvariants(lida.coefficients);
+    const geral::Invariants v = geral::significantInvariants(*lidos);
     escrever(u.Label3, textoRegional(v.Delta));
     escrever(u.Label4, textoRegional(v.J));
     if (const std::optional<double> q = geral::roundedQuotient(v)) escrever(u.Label44, textoRegional(*q));

@@ -4,7 +4,6 @@
 // choice of the drawing is this screen's own.
 #include <QLineEdit>
 
-#include "graph/ErroNaExpressao.h"
 #include "graph/TracerBranches.h"
 #include "platform/Canvas.h"
 #include "screens/general/Form10.h"
@@ -23,28 +22,15 @@ void Form10::Command2_Click() {
     platform::Canvas& kept = *janela_.Picture1();
     platform::Canvas& live = *janela_.Picture2();
 
-    const graph::PreparedEquation prepared = graph::prepareEquation(u.Equação->text().toStdString());
-    if (prepared.problem != graph::EquationProblem::None) {
-        platform::messageBox(window(), QString::fromUtf8(graph::problemMessage(prepared.problem)),
-                             platform::MessageIcon::None);
-        return;
-    }
-    u.Text1->setText(QString::fromStdString(prepared.expression));
-
-    // The live canvas takes the kept one's place as soon as the text is read.
-    kept.hide();
-    live.show();
-
     clsEquation interpreter;
-    const graph::ProbedCoefficients probed =
-        graph::probeCoefficients(interpreter, prepared.expression, graph::UndefinedProbes::Keep);
-    if (!probed.failure.empty()) {
-        janela_.MostrarTelaPermanente();
-        graph::mostrarErroNaExpressão(window(), QString::fromStdString(probed.failure),
-                                      platform::MessageIcon::None);
-        return;
-    }
-    const graph::Coefficients c = graph::withoutResidue(probed.coefficients);
+    const std::optional<graph::Coefficients> lidos = lerEquação(interpreter, [&] {
+        // The live canvas takes the kept one's place as soon as the text has
+        // passed its checks.
+        kept.hide();
+        live.show();
+    });
+    if (!lidos) return;
+    const graph::Coefficients c = graph::withoutResidue(*lidos);
 
     const std::optional<int> espessura = janela_.Espessura();
     const auto larguraDaCaneta = [&](std::optional<int> largura) {

@@ -119,16 +119,23 @@ std::vector<double> verticalLines(const Coefficients& given) {
     return lines;
 }
 
-ReadEquation readEquation(clsEquation& interpreter, const std::string& typed) {
+ReadEquation readEquation(clsEquation& interpreter, const std::string& typed,
+                          const std::function<void()>& afterChecks) {
     ReadEquation read;
     const graph::PreparedEquation prepared = graph::prepareEquation(typed);
     read.problem = prepared.problem;
     if (prepared.problem != graph::EquationProblem::None) return read;
     read.expression = prepared.expression;
+    if (afterChecks) afterChecks();
     const graph::ProbedCoefficients probed =
         graph::probeCoefficients(interpreter, prepared.expression, graph::UndefinedProbes::Keep);
     read.failure = probed.failure;
     read.coefficients = probed.coefficients;
+    if (probed.pureTermsFound) {
+        const Coefficients& c = probed.coefficients;
+        read.withoutConstant = graph::withoutConstantTerm(read.expression, c.F);
+        read.xyTermOnly = graph::withoutPureTerms(read.withoutConstant, {c.A, c.C, c.D, c.E});
+    }
     return read;
 }
 

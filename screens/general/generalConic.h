@@ -11,6 +11,7 @@
 // invariants with 0 relative to the size of the coefficients: a determinant
 // of three rows scales as the cube of that size, J and K as its square.
 // Integer coefficients are never affected: their invariants are exact.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -88,14 +89,18 @@ Point centre(const Coefficients& c);
 std::vector<double> verticalLines(const Coefficients& c);
 
 // The typed equation read as the analysis and the plot read it: the
-// plotter's checks and rewriting, then its six probes, where an undefined
-// point (the interpreter's 1000) is a number like any other.
+// plotter's checks and rewriting, then (once afterChecks has run, when
+// given) its six probes, where an undefined point (the interpreter's 1000)
+// is a number like any other.
 struct ReadEquation {
     graph::EquationProblem problem = graph::EquationProblem::None;
     std::string expression;    // left-(right)
+    std::string withoutConstant;  // the same less its constant term (once F is known)
+    std::string xyTermOnly;       // the same less every term but B·x·y (once A, C, D, E are)
     std::string failure;       // the description of an error the probes met
     Coefficients coefficients; // complete when problem is None and failure empty
 };
-ReadEquation readEquation(clsEquation& interpreter, const std::string& typed);
+ReadEquation readEquation(clsEquation& interpreter, const std::string& typed,
+                          const std::function<void()>& afterChecks = {});
 
 }  // namespace geral

@@ -127,6 +127,19 @@ private slots:
         verifyNormalState();
     }
 
+    // The texts built on the way stay in the hidden boxes.
+    void built_texts() {
+        analyse(QStringLiteral("x^2+y^2+2x+10y+26=0"));
+        const QString t = QStringLiteral("x^2+y^2+2x+10y+26-(0)");
+        QCOMPARE(control<QLineEdit>(QStringLiteral("Text1"))->text(), t);
+        QCOMPARE(control<QLineEdit>(QStringLiteral("Text2"))->text(), t + "-(26)");
+        QCOMPARE(control<QLineEdit>(QStringLiteral("Text3"))->text(),
+                 t + "-(26)-(1*x^2+(1)*y^2+(2)*x+(10)*y)");
+        plot(QStringLiteral("y^2=x"));
+        QCOMPARE(control<QLineEdit>(QStringLiteral("Text4"))->text(),
+                 QStringLiteral("(-(0*x+(0))-sqr((0*x+(0))^2-4*(1)*(0*x^2+(-1)*x+(0))))/(2*(1))"));
+    }
+
     void reset_hides_the_frame_and_keeps_the_labels() {
         analyse(QStringLiteral("5x^2+5y^2+6x*y-4x+4y-1=0"));
         control<QAbstractButton>(QStringLiteral("Command3"))->click();
