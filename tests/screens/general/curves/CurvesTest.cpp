@@ -190,18 +190,22 @@ private slots:
     void ranges_that_draw_nothing_return_at_once_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
-        QTest::newRow("backwards") << "2pi" << "0";
-        QTest::newRow("too large to step") << "10000000000000" << "10000000000001";
-        QTest::newRow("overflowing bound") << "0" << "10^400";
+        QTest::addColumn<bool>("errorBox");
+        QTest::newRow("backwards") << "2pi" << "0" << false;
+        QTest::newRow("too large to step") << "10000000000000" << "10000000000001" << false;
+        QTest::newRow("overflowing bound") << "0" << "10^400" << true;
     }
 
     void ranges_that_draw_nothing_return_at_once() {
         QFETCH(QString, start);
         QFETCH(QString, end);
+        QFETCH(bool, errorBox);
         QElapsedTimer timer;
         timer.start();
         press(QStringLiteral("Command5"), Texts{{"Polar", "3"}, {"Início", start}, {"Fim", end}});
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(recorder.messages.size(), errorBox ? 1 : 0);
+        if (errorBox) QVERIFY(recorder.messages[0].text.startsWith(kError));
         verifyNormalState();
     }
 };
