@@ -1,6 +1,5 @@
 // talvira-art: draws the home window's pictures, the general conics screen's
-// pictures and the button icons and writes
-// them as PNG files.
+// pictures and the button icons and writes them as PNG files.
 //
 //   talvira-art [--out RESOURCES_DIR] [--preview DIR]
 //
