@@ -64,7 +64,7 @@ bool undefinedAt(const std::string& expression, double x, double y) {
 
 }  // namespace
 
-ProbeValue probeAt(clsEquation& interpreter, double x, double y) {
+ProbeValue probeAt(clsEquation& interpreter, double x, double y, UndefinedProbes undefined) {
     double value;
     try {
         interpreter.Var(X, x);
@@ -75,7 +75,8 @@ ProbeValue probeAt(clsEquation& interpreter, double x, double y) {
         return {std::nullopt, error.description()};
     }
     if (!std::isfinite(value)) return {std::nullopt, NotSecondDegree};
-    if (value == UndefinedValue && undefinedAt(interpreter.Equation(), x, y))
+    if (undefined == UndefinedProbes::Refuse && value == UndefinedValue &&
+        undefinedAt(interpreter.Equation(), x, y))
         return {std::nullopt, NotSecondDegree};
     return {value, {}};
 }
@@ -93,12 +94,13 @@ std::string withoutPureTerms(const std::string& G, const PureTerms& terms) {
            "+(" + decimalText(terms.D) + ")*x" + "+(" + decimalText(terms.E) + ")*y" + ")";
 }
 
-ProbedCoefficients probeCoefficients(clsEquation& interpreter, const std::string& T) {
+ProbedCoefficients probeCoefficients(clsEquation& interpreter, const std::string& T,
+                                     UndefinedProbes undefined) {
     ProbedCoefficients result;
     // Each probe value is kept as the text it is written as, and read back
     // from it, so the formulas work on the 15-digit values.
     const auto probe = [&](double x, double y) -> std::optional<double> {
-        const ProbeValue p = probeAt(interpreter, x, y);
+        const ProbeValue p = probeAt(interpreter, x, y, undefined);
         if (!p.value) {
             result.failure = p.failure;
             return std::nullopt;
@@ -131,7 +133,7 @@ ProbedCoefficients probeCoefficients(clsEquation& interpreter, const std::string
     result.pureTermsFound = true;
 
     interpreter.Equation(withoutPureTerms(G, terms));
-    const ProbeValue B = probeAt(interpreter, 1, 1);
+    const ProbeValue B = probeAt(interpreter, 1, 1, undefined);
     if (!B.value) {
         result.failure = B.failure;
         return result;

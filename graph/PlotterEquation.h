@@ -43,12 +43,20 @@ struct ProbeValue {
 // the equation cannot be read as a curve of the second degree.
 inline constexpr const char* NotSecondDegree = "A equação não é do segundo grau.";
 
+// What a probe does with the interpreter's undefined value.
+enum class UndefinedProbes {
+    Refuse,   // the equation is no curve of the second degree there
+    Keep      // it is a number like any other (the general conics screen)
+};
+
 // Evaluates the interpreter's current expression at (x, y). An error raised
-// by the interpreter fails the probe with its description; so does a point
-// where the expression has no value. The interpreter's undefined value is
-// also a number the expression may truly take, so a probe that gives it is
-// checked once more with a second object, on the same expression minus 1.
-ProbeValue probeAt(clsEquation& interpreter, double x, double y);
+// by the interpreter fails the probe with its description; so does a value
+// that is not finite and, when refused, a point where the expression has no
+// value. The interpreter's undefined value is also a number the expression
+// may truly take, so a probe that gives it is checked once more with a
+// second object, on the same expression minus 1.
+ProbeValue probeAt(clsEquation& interpreter, double x, double y,
+                   UndefinedProbes undefined = UndefinedProbes::Refuse);
 
 // The four pure coefficients from the probes of G = T - T(0,0):
 // G(1,0) = A + D, G(2,0) = 4A + 2D, G(0,1) = C + E, G(0,2) = 4C + 2E.
@@ -69,6 +77,7 @@ struct ProbedCoefficients {
     bool mixedTermFound = false;   // B is known as well
     std::string failure;           // why the probing stopped, when it did
 };
-ProbedCoefficients probeCoefficients(clsEquation& interpreter, const std::string& T);
+ProbedCoefficients probeCoefficients(clsEquation& interpreter, const std::string& T,
+                                     UndefinedProbes undefined = UndefinedProbes::Refuse);
 
 }  // namespace graph

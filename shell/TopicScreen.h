@@ -1,5 +1,6 @@
 #pragma once
 // What every topic screen shares: its frame, title, place and menu bar.
+#include <QMainWindow>
 #include <QString>
 
 #include "platform/Form.h"

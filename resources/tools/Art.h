@@ -20,6 +20,8 @@ std::vector<Picture> graphPictures();     // Image1, Image5, Image2, Image3
 std::vector<Picture> billiardPictures();  // Image10, Image4, Image9
 std::vector<Picture> billiardScreenPictures();  // resources/billiards/*.png
 std::vector<Picture> conePictures();      // Image13, Image6
+std::vector<Picture> sectionConePictures();  // the general screen's cones
+std::vector<Picture> generalPictures();   // resources/general/*.png
 std::vector<Picture> iconPictures();      // resources/icons/*.png
 
 // A white picture of the given size (the home window's ground).

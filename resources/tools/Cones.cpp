@@ -312,15 +312,24 @@ void fitCameras(std::vector<Camera>& cams, const std::vector<Case>& cases, const
 
 // ---------------------------------------------------------------- line drawings
 
-void lineDrawing(QPainter& p, const Case& cs, const Camera& cam) {
+// The colours of a line drawing: the cone's outline, the plane's edges and
+// tint, and the section.
+struct Inks {
+    QColor outline{0, 0, 0};
+    QColor plane{90, 90, 90};
+    QColor planeTint{120, 120, 120, 28};
+    QColor curve{210, 0, 0};
+};
+
+void lineDrawing(QPainter& p, const Case& cs, const Camera& cam, const Inks& inks = {}) {
     p.setRenderHint(QPainter::Antialiasing, true);
     const Cone& cone = cs.cone;
     // Hidden means behind the cone's surface; the plane is taken as transparent.
     auto visible = [&](V3 q) {
         return intersect(cone, std::nullopt, q, cam.T, 1e-6).empty() ? 1.0 : 0.0;
     };
-    const QColor ink(0, 0, 0);
-    const QColor planeInk(90, 90, 90);
+    const QColor ink = inks.outline;
+    const QColor planeInk = inks.plane;
     auto solidOrDashed = [](QColor colour, double width) {
         return [colour, width](QPainter& painter, const QPolygonF& poly, double v) {
             QPen pen(colour, v > 0.5 ? width : width * 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -345,7 +354,7 @@ void lineDrawing(QPainter& p, const Case& cs, const Camera& cam) {
             ++i;
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(120, 120, 120, 28));
+        p.setBrush(inks.planeTint);
         p.drawPolygon(quad);
         for (int e = 0; e < 4; ++e) {
             // Edges of the plane: the parts behind the cone are left out.
@@ -370,7 +379,7 @@ void lineDrawing(QPainter& p, const Case& cs, const Camera& cam) {
 
     if (cs.plane)
         for (const Polyline& l : section(cone, *cs.plane))
-            drawRuns(p, cam, l, visible, solidOrDashed(QColor(210, 0, 0), 1.7));
+            drawRuns(p, cam, l, visible, solidOrDashed(inks.curve, 1.7));
 }
 
 QImage coneLineDrawings() {
@@ -521,10 +530,9 @@ void shadedPicture(QImage& img, QPainter& p, const QRectF& cell, const Case& cs,
     }
 }
 
-QImage coneShadedPictures() {
-    QImage img = whiteImage(250, 246);
-    QPainter p(&img);
-
+// The seven sections of the double cone: circle, ellipse, parabola,
+// hyperbola, then the degenerate point, line and pair of lines.
+std::vector<Case> doubleConeCases() {
     Cone cone;  // the double cone
     cone.apex = {0, 0, 0};
     cone.k = 0.5;
@@ -538,7 +546,6 @@ QImage coneShadedPictures() {
     // Ellipse.
     cases[1].plane = makePlane(tiltedNormal(30, -125), {0, 0, 0.5}, {1, 0, 0}, 0.52, 0.46);
     // Parabola: parallel to the back generator.
-    const double view = 18;
     cases[2].plane = makePlane(tiltedNormal(steep * 180 / Pi, -90), {0, 0, 0.5}, V3{1, 0, 0}, 0.52, 0.58);
     // Hyperbola: a vertical plane in front of the axis, cutting both nappes.
     cases[3].plane = makePlane({0, -1, 0}, {0, -0.16, 0}, {1, 0, 0}, 0.54, 1.05);
@@ -553,16 +560,200 @@ QImage coneShadedPictures() {
     }
     // Pair of lines: a vertical plane through the axis.
     cases[6].plane = makePlane({0, -1, 0}, {0, 0, 0}, {1, 0, 0}, 0.62, 1.05);
+    return cases;
+}
 
+constexpr double ViewAzimuth = 18;
+
+QImage coneShadedPictures() {
+    QImage img = whiteImage(250, 246);
+    QPainter p(&img);
+
+    const std::vector<Case> cases = doubleConeCases();
     std::vector<QRectF> cells;
     for (int i = 0; i < 4; ++i) cells.push_back(QRectF(i * 62.5, 0, 62.5, 123));
     for (int i = 0; i < 3; ++i) cells.push_back(QRectF(i * 250.0 / 3, 123, 250.0 / 3, 123));
-    std::vector<Camera> cams(7, Camera(view, 20));
+    std::vector<Camera> cams(7, Camera(ViewAzimuth, 20));
     fitCameras(cams, cases, cells, 3);
 
     const Look look;
     for (int i = 0; i < 7; ++i) shadedPicture(img, p, cells[i], cases[i], cams[i], look);
     return img;
+}
+
+// ------------------------------------------------- the general screen's pages
+
+// The seven sections of page 1, each alone, numbered as the page lists them:
+// 1 ellipse, 2 hyperbola, 3 parabola, 4 circle, 5 point, 6 crossing lines,
+// 7 one line. Pale surfaces, the section in blue, one scale for all.
+std::vector<Picture> sectionShadedPictures() {
+    const std::vector<Case> all = doubleConeCases();
+    struct Entry {
+        int caseIndex;
+        const char* file;
+    };
+    const Entry order[] = {{1, "general/Image9.png"},  {3, "general/Image8.png"},  {2, "general/Image12.png"},
+                           {0, "general/Image7.png"},  {4, "general/Image10.png"}, {6, "general/Image11.png"},
+                           {5, "general/Image13.png"}};
+    const QSize size(152, 218);   // 2280 x 3270 twips
+    std::vector<Case> cases;
+    for (const Entry& e : order) cases.push_back(all[e.caseIndex]);
+    std::vector<QRectF> cells(cases.size(), QRectF(0, 18, size.width(), size.height() - 18));
+    std::vector<Camera> cams(cases.size(), Camera(ViewAzimuth, 20));
+    fitCameras(cams, cases, cells, 5);
+
+    Look pale;
+    pale.cone = QColor(175, 205, 245);
+    pale.plane = QColor(255, 226, 160);
+    pale.planeEdge = QColor(220, 175, 95);
+    pale.curve = QColor(0, 0, 255);
+    pale.coneAlpha = 0.5;
+    pale.planeAlpha = 0.45;
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    std::vector<Picture> out;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        QImage img = whiteImage(size.width(), size.height());
+        QPainter p(&img);
+        shadedPicture(img, p, cells[i], cases[i], cams[i], pale);
+        p.setPen(QColor(0, 0, 255));
+        p.setFont(font);
+        p.drawText(QRectF(4, 2, 30, 18), Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
+        p.end();
+        out.push_back({QString::fromUtf8(order[i].file), img});
+    }
+    return out;
+}
+
+// The four pictures of page 2: a cone cut by a plane, in blue on white, with
+// the half-angle α of the cone at its vertex and the angle β of the plane
+// with the axis. The view looks almost along the plane's horizontal lines, so
+// both angles show nearly as they are.
+double screenAngle(QPointF from, QPointF to) {
+    // Degrees counter-clockwise on the screen (y downwards), as QPainter's arcs.
+    return std::atan2(-(to.y() - from.y()), to.x() - from.x()) * 180 / Pi;
+}
+
+// An arc of radius r about c from the direction of a to that of b (the
+// shorter way), and the letter beyond its middle.
+void angleMark(QPainter& p, QPointF c, QPointF a, QPointF b, double r, const QString& letter, const QColor& ink) {
+    double from = screenAngle(c, a), to = screenAngle(c, b);
+    double span = to - from;
+    while (span > 180) span -= 360;
+    while (span < -180) span += 360;
+    p.setPen(QPen(ink, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), int(from * 16), int(span * 16));
+    const double mid = (from + span / 2) * Pi / 180;
+    const QPointF at(c.x() + (r + 9) * std::cos(mid), c.y() - (r + 9) * std::sin(mid));
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(14);
+    font.setItalic(true);
+    p.setFont(font);
+    p.drawText(QRectF(at.x() - 8, at.y() - 9, 16, 18), Qt::AlignCenter, letter);
+}
+
+struct AnglePicture {
+    const char* file;
+    QSize size;
+    bool doubleCone;
+    double beta;        // the plane's angle with the axis, degrees
+    double cutHeight;   // where the plane meets the axis
+    double halfLength;  // of the plane along its steepest line
+    bool markBeta;
+    const char* planeName;
+    double halfWidth = 0.5;  // of the plane along its horizontal lines
+    double azimuth = 28;     // of the view, from the plane's horizontal lines
+    double shift = 0;        // of the plane's centre down its steepest line from the axis
+    bool betaBelow = false;  // β marked below the meeting with the axis (same angle)
+};
+
+Picture anglePicture(const AnglePicture& a) {
+    Cone cone;
+    cone.k = 0.5;
+    if (a.doubleCone) {
+        cone.apex = {0, 0, 0};
+        cone.zLow = -1;
+        cone.zHigh = 1;
+    } else {
+        cone.apex = {0, 0, 1};
+        cone.zLow = 0;
+        cone.zHigh = 1;
+    }
+    const double b = a.beta * Pi / 180;
+    const V3 steepest{std::sin(b), 0, std::cos(b)};
+    const V3 normal = cross(steepest, V3{0, 1, 0});
+    const V3 cut{0, 0, a.cutHeight};
+    Case cs{cone, makePlane(normal, cut - steepest * a.shift, steepest, a.halfLength, a.halfWidth)};
+
+    QImage img = whiteImage(a.size.width(), a.size.height());
+    QPainter p(&img);
+    // Turned from the plane's horizontal lines, so that the plane and its
+    // section show as a surface while the angles stay nearly true.
+    const double azimuth = a.azimuth;
+    std::vector<Camera> cams(1, Camera(azimuth, 16));
+    fitCameras(cams, {cs}, {QRectF(0, 0, a.size.width(), a.size.height())}, 16);
+    const Camera& cam = cams[0];
+
+    const QColor blue(0, 0, 255);
+    Inks inks;
+    inks.outline = blue;
+    inks.plane = QColor(60, 60, 200);
+    inks.planeTint = QColor(0, 0, 255, 22);
+    inks.curve = QColor(0, 0, 170);
+    lineDrawing(p, cs, cam, inks);
+
+    // The axis, dotted, through the vertex.
+    const QPointF apex = cam.project(cone.apex);
+    const QPointF top = cam.project({0, 0, cone.zHigh + 0.08});
+    const QPointF bottom = cam.project({0, 0, cone.zLow - 0.08});
+    QPen dotted(blue, 0.9, Qt::DashDotLine);
+    p.setPen(dotted);
+    p.drawLine(top, bottom);
+
+    // α: between the axis and the generator in the picture plane, at the
+    // vertex, on the lower nappe.
+    const QPointF down = cam.project({0, 0, cone.apex.z - 0.5});
+    const QPointF generator = cam.project(cone.apex + cone.generator(azimuth * Pi / 180) * (-0.5));
+    angleMark(p, apex, down, generator, 22, QStringLiteral("α"), blue);
+
+    // β: between the axis and the plane's steepest line where it meets the axis.
+    const QPointF meet = cam.project(cut);
+    if (a.markBeta) {
+        const double side = a.betaBelow ? -0.4 : 0.4;
+        const QPointF upAxis = cam.project(cut + V3{0, 0, side});
+        const QPointF upPlane = cam.project(cut + steepest * side);
+        p.setPen(QPen(blue, 0.9, Qt::DashLine));
+        p.drawLine(cam.project(cut - steepest * (a.halfLength + a.shift)),
+                   cam.project(cut + steepest * (a.halfLength - a.shift)));
+        angleMark(p, meet, upAxis, upPlane, 26, QStringLiteral("β"), blue);
+    }
+    if (a.planeName) {
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPixelSize(15);
+        font.setItalic(true);
+        p.setFont(font);
+        p.setPen(blue);
+        const QPointF corner = cam.project(cut + steepest * (a.halfLength * 0.86) + V3{0, -0.5, 0} * 0.8);
+        p.drawText(QRectF(corner.x() - 10, corner.y() - 18, 20, 18), Qt::AlignCenter, QString::fromUtf8(a.planeName));
+    }
+    p.end();
+    return {QString::fromUtf8(a.file), img};
+}
+
+std::vector<Picture> sectionAnglePictures() {
+    const double alpha = std::atan(0.5) * 180 / Pi;
+    const AnglePicture pictures[] = {
+        {"general/Image3.png", {319, 248}, false, 90, 0.45, 0.72, false, "π"},
+        {"general/Image4.png", {269, 325}, false, 58, 0.42, 0.62, true, nullptr, 0.5, -30},
+        {"general/Image5.png", {268, 285}, true, 12, 0.78, 1.1, true, nullptr, 0.8, 40, 0.76, true},
+        {"general/Image6.png", {268, 277}, false, alpha, 0.4, 0.66, true, nullptr},
+    };
+    std::vector<Picture> out;
+    for (const AnglePicture& a : pictures) out.push_back(anglePicture(a));
+    return out;
 }
 
 }  // namespace
@@ -572,6 +763,12 @@ std::vector<Picture> conePictures() {
         {QStringLiteral("home/Image13.png"), coneLineDrawings()},
         {QStringLiteral("home/Image6.png"), coneShadedPictures()},
     };
+}
+
+std::vector<Picture> sectionConePictures() {
+    std::vector<Picture> all = sectionShadedPictures();
+    for (Picture& p : sectionAnglePictures()) all.push_back(std::move(p));
+    return all;
 }
 
 }  // namespace art

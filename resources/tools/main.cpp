@@ -1,5 +1,5 @@
-// talvira-art: draws the home window's pictures and the button icons and writes
-// them as PNG files.
+// talvira-art: draws the home window's pictures, the general conics screen's
+// pictures and the button icons and writes them as PNG files.
 //
 //   talvira-art [--out RESOURCES_DIR] [--preview DIR]
 //
@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     }
 
     std::vector<art::Picture> all;
-    for (auto part : {art::graphPictures, art::billiardPictures, art::billiardScreenPictures, art::conePictures, art::iconPictures})
+    for (auto part : {art::graphPictures, art::billiardPictures, art::billiardScreenPictures, art::conePictures,
+                      art::generalPictures, art::iconPictures})
         for (auto& pic : part()) all.push_back(std::move(pic));
 
     int failures = 0;

@@ -44,13 +44,6 @@ public:
 
     // The controls of the loaded window (nullptr when not loaded).
     Ui::Form3* ui() const { return ui_.get(); }
-    // A control of the loaded window by its name; nullptr when not loaded or
-    // not found.
-    template <class T = QWidget>
-    T* controlo(const QString& objectName) const {
-        QMainWindow* w = loadedWindow();
-        return w ? w->findChild<T*>(objectName) : nullptr;
-    }
 
     // --- fields of the screen: they outlive its window ---------------------
     // What the next press on the table does: 1 places the red ball, 2 the blue

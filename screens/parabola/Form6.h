@@ -32,13 +32,6 @@ public:
 
     // The controls of the loaded window (nullptr when not loaded).
     Ui::Form6* ui() const { return ui_.get(); }
-    // A control of the loaded window by its name ("Equação", "Image1(1)");
-    // nullptr when not loaded or not found.
-    template <class T = QWidget>
-    T* controlo(const QString& objectName) const {
-        QMainWindow* w = loadedWindow();
-        return w ? w->findChild<T*>(objectName) : nullptr;
-    }
     graph::JanelaDeDesenho& janela() { return janela_; }
     const graph::JanelaDeDesenho& janela() const { return janela_; }
 

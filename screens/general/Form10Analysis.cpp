@@ -1,0 +1,71 @@
+// The analysis of the general equation: its invariants and the kind of conic
+// they name, shown in the analysis frame. Nothing is drawn.
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+#include "graph/ErroNaExpressao.h"
+#include "screens/general/Form10.h"
+#include "screens/general/generalConic.h"
+#include "ui_Form10.h"
+
+namespace {
+
+// A number as the student's regional settings write it, with up to 15
+// significant digits, no group separators and never "-0".
+QString textoRegional(double value) {
+    if (value == 0) value = 0;   // -0 becomes 0
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+// The labels are sized to their text, as the design has them.
+void escrever(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+}  // namespace
+
+std::optional<graph::Coefficients> Form10::lerEquação(clsEquation& interpreter,
+                                                      const std::function<void()>& depoisDasVerificações) {
+    Ui::Form10& u = *ui_;
+    const geral::ReadEquation lida =
+        geral::readEquation(interpreter, u.Equação->text().toStdString(), depoisDasVerificações);
+    if (lida.problem != graph::EquationProblem::None) {
+        platform::messageBox(window(), QString::fromUtf8(graph::problemMessage(lida.problem)),
+                             platform::MessageIcon::None);
+        return std::nullopt;
+    }
+    // The texts built on the way, kept in the hidden boxes.
+    u.Text1->setText(QString::fromStdString(lida.expression));
+    u.Text2->setText(QString::fromStdString(lida.withoutConstant));
+    u.Text3->setText(QString::fromStdString(lida.xyTermOnly));
+    if (!lida.failure.empty()) {
+        janela_.MostrarTelaPermanente();
+        graph::mostrarErroNaExpressão(window(), QString::fromStdString(lida.failure),
+                                      platform::MessageIcon::None);
+        return std::nullopt;
+    }
+    return lida.coefficients;
+}
+
+void Form10::Analisar_Click() {
+    Ui::Form10& u = *ui_;
+    // The frame shows first, so a refused text leaves what it held before.
+    u.Frame1->show();
+
+    clsEquation interpreter;
+    const std::optional<graph::Coefficients> lidos = lerEquação(interpreter);
+    if (!lidos) return;
+
+    const geral::Invariants v = geral::significantInvariants(*lidos);
+    escrever(u.Label3, textoRegional(v.Delta));
+    escrever(u.Label4, textoRegional(v.J));
+    if (const std::optional<double> q = geral::roundedQuotient(v)) escrever(u.Label44, textoRegional(*q));
+    escrever(u.Label45, textoRegional(v.K));
+    escrever(u.Label20, QString::fromUtf8(geral::kindText(geral::kindOf(v))));
+}
+
+void Form10::Command3_Click() { ui_->Frame1->hide(); }
