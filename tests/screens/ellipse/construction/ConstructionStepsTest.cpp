@@ -22,7 +22,6 @@
 #include "platform/Palette.h"
 #include "screens/ellipse/Form4.h"
 #include "screens/ellipse/construction.h"
-#include "screens/ellipse/constructionPace.h"
 
 using platform::Canvas;
 
