@@ -147,6 +147,100 @@ QImage elipse() {
     return img;
 }
 
+// The hyperbola pictures of the hyperbola screen's buttons: the curve about
+// the picture's centre c, its branches opening left and right (or up and
+// down), drawn in red.
+void drawHyperbola(QPainter& p, QPointF c, double a, double b, bool vertical, double reach) {
+    p.setPen(QPen(QColor(230, 0, 0), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (int side : {-1, 1}) {
+        QPainterPath branch;
+        const int n = 40;
+        for (int i = 0; i <= n; ++i) {
+            const double t = -reach + 2 * reach * i / n;
+            const double u = side * a * std::cosh(t), v = b * std::sinh(t);
+            const QPointF q = vertical ? QPointF(c.x() + v, c.y() - side * b * std::cosh(t) * a / b)
+                                       : QPointF(c.x() + u, c.y() - v);
+            if (i == 0)
+                branch.moveTo(q);
+            else
+                branch.lineTo(q);
+        }
+        p.drawPath(branch);
+    }
+}
+
+void tangentPen(QPainter& p) {
+    p.setPen(QPen(QColor(0, 0, 200), 1.2, Qt::SolidLine, Qt::RoundCap));
+}
+
+// A pencil drawing a hyperbola.
+QImage hiperbole(bool vertical) {
+    QImage img = clearImage(32, 32);
+    QPainter p;
+    begin(img, p);
+    drawHyperbola(p, QPointF(13, 18), 4.5, 4.5, vertical, 1.25);
+    drawPencil(p, vertical ? QPointF(19, 10) : QPointF(22, 11), -50, 15);
+    return img;
+}
+
+// A hyperbola with its tangent at one of its points, and that point.
+QImage tangentePonto(bool vertical) {
+    QImage img = clearImage(32, 32);
+    QPainter p;
+    begin(img, p);
+    const QPointF c(16, 16);
+    drawHyperbola(p, c, 5, 5, vertical, 1.3);
+    const double t = 0.7;
+    const double x0 = 5 * std::cosh(t), y0 = 5 * std::sinh(t);
+    // Tangent direction (sinh t, cosh t) at (cosh t, sinh t).
+    const QPointF d(std::sinh(t), std::cosh(t));
+    QPointF at = vertical ? QPointF(c.x() + y0, c.y() - x0) : QPointF(c.x() + x0, c.y() - y0);
+    QPointF dir = vertical ? QPointF(d.y(), -d.x()) : QPointF(d.x(), -d.y());
+    tangentPen(p);
+    p.drawLine(at - dir * 9, at + dir * 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 200));
+    p.drawEllipse(at, 1.6, 1.6);
+    return img;
+}
+
+// A hyperbola with the two tangents through a point outside it.
+QImage tangenteExterior(bool vertical) {
+    QImage img = clearImage(32, 32);
+    QPainter p;
+    begin(img, p);
+    const QPointF c(16, 16);
+    drawHyperbola(p, c, 4.5, 4.5, vertical, 1.3);
+    // From a point between the branches, near the centre, towards both
+    // branches on one side.
+    const QPointF from = vertical ? QPointF(c.x() + 2, c.y()) : QPointF(c.x(), c.y() - 2);
+    tangentPen(p);
+    const QPointF ends[2] = {vertical ? QPointF(c.x() - 13, c.y() - 13) : QPointF(c.x() + 15, c.y() - 13),
+                             vertical ? QPointF(c.x() - 13, c.y() + 13) : QPointF(c.x() - 15, c.y() - 13)};
+    for (const QPointF& e : ends) p.drawLine(from, e);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 200));
+    p.drawEllipse(from, 1.6, 1.6);
+    return img;
+}
+
+// A hyperbola with two parallel tangents.
+QImage tangenteParalela(bool vertical) {
+    QImage img = clearImage(32, 32);
+    QPainter p;
+    begin(img, p);
+    const QPointF c(16, 16);
+    drawHyperbola(p, c, 4.5, 3, vertical, 1.4);
+    tangentPen(p);
+    for (int side : {-1, 1}) {
+        const QPointF shift = vertical ? QPointF(0, side * 3.6) : QPointF(side * 3.6, 0);
+        const QPointF dir = vertical ? QPointF(1, -0.3) : QPointF(0.45, -1);
+        p.drawLine(c + shift - dir * 14, c + shift + dir * 14);
+    }
+    return img;
+}
+
 void drawSheet(QPainter& p, QRectF r, bool fold) {
     const double f = 5;
     QPainterPath sheet;
@@ -449,6 +543,14 @@ std::vector<Picture> iconPictures() {
         {QStringLiteral("icons/recomecar.png"), recomecar()},
         {QStringLiteral("icons/seta_esquerda.png"), arrow(false)},
         {QStringLiteral("icons/seta_direita.png"), arrow(true)},
+        {QStringLiteral("icons/hiperbole_esquerda.png"), hiperbole(false)},
+        {QStringLiteral("icons/hiperbole_direita.png"), hiperbole(true)},
+        {QStringLiteral("icons/tangente_ponto_esquerda.png"), tangentePonto(false)},
+        {QStringLiteral("icons/tangente_ponto_direita.png"), tangentePonto(true)},
+        {QStringLiteral("icons/tangente_exterior_esquerda.png"), tangenteExterior(false)},
+        {QStringLiteral("icons/tangente_exterior_direita.png"), tangenteExterior(true)},
+        {QStringLiteral("icons/tangente_paralela_esquerda.png"), tangenteParalela(false)},
+        {QStringLiteral("icons/tangente_paralela_direita.png"), tangenteParalela(true)},
     };
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -10,8 +9,10 @@
 #include "graph/construction/CanvasPieces.h"
 #include "graph/construction/StepBoxes.h"
 #include "platform/Canvas.h"
+#include "platform/ControlArrays.h"
 #include "platform/Palette.h"
 #include "platform/Twips.h"
+#include "shell/TopicPages.h"
 #include "ui_Form4.h"
 
 namespace {
@@ -32,15 +33,6 @@ graph::ParâmetrosDaJanela parâmetrosDaElipse(Form4* form) {
     return p;
 }
 
-// A control array's element keeps its index in its name, "Image1(1)"; the
-// layout file can only carry it as "Image1_1_".
-void nomearElementosDasMatrizes(QWidget* window) {
-    static const QRegularExpression elemento(QStringLiteral("^(.+)_(\\d+)_$"));
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        const QRegularExpressionMatch m = elemento.match(w->objectName());
-        if (m.hasMatch()) w->setObjectName(m.captured(1) + QLatin1Char('(') + m.captured(2) + QLatin1Char(')'));
-    }
-}
 
 }  // namespace
 
@@ -59,7 +51,7 @@ QMainWindow* Form4::createWindow() {
     auto* window = new QMainWindow;
     ui_ = std::make_unique<Ui::Form4>();
     ui_->setupUi(window);
-    nomearElementosDasMatrizes(window);
+    platform::nomearElementosDasMatrizes(window);
     frameWindow(window);
     janela_.ligar(window);
     ligarControlos(window);
@@ -96,19 +88,10 @@ void Form4::startUp() {
     // flag and the example list.
     janela_.IniciarJanelaDeDesenho(exemplosDaLista());
 
-    // The construction canvas over the drawing window, in its own world.
-    ui_->Picture3->setGeometry(platform::pxRect(60, 1080, 9500, 9500));
-    ui_->Picture3->setScale(-10, 10, 10, -10);
+    // The construction canvas over the drawing window, in its own world, and
+    // the pages: the screen opens on "Construção".
+    shell::iniciarPáginas(páginas(), {9780, 780}, {9720, 420});
     arrumarConstrução();
-    ui_->Picture3->show();
-
-    // The pages: the screen opens on "Construção".
-    ui_->FrameGráficos->move(platform::pxPoint(9720, 420));
-    ui_->FrameTangentes->move(platform::pxPoint(9720, 420));
-    ui_->FrameConstrução->move(platform::pxPoint(9780, 780));
-    ui_->FrameConstrução->show();
-    ui_->FrameGráficos->hide();
-    ui_->FrameTangentes->hide();
 }
 
 // The construction's start: markers put away, the first step box alone
@@ -161,10 +144,7 @@ void Form4::ligarControlos(QMainWindow* window) {
 
     // The tab rule runs on every click of a tab, the selected one included,
     // and on every change of page.
-    QObject::connect(u.SSTab1, &QTabWidget::currentChanged, window, [] { Form4::instance().SSTab1_Click(); });
-    QObject::connect(u.SSTab1, &QTabWidget::tabBarClicked, window, [tabs = u.SSTab1](int índice) {
-        if (índice == tabs->currentIndex()) Form4::instance().SSTab1_Click();
-    });
+    shell::ligarSeparadores(u.SSTab1, window, [] { Form4::instance().SSTab1_Click(); });
 
     new construcao::PressõesNosPassos(
         caixasDosPassos(), [this](int passo, Qt::MouseButton botão) { Check1_MouseDown(passo, botão); }, window);
@@ -173,14 +153,10 @@ void Form4::ligarControlos(QMainWindow* window) {
 // ---------------------------------------------------------------------------
 // The tab rule
 
-void Form4::SSTab1_Click() {
-    const int tab = ui_->SSTab1->currentIndex();
-    const bool construção = tab == 0;
-    ui_->FrameConstrução->setVisible(construção);
-    ui_->FrameGráficos->setVisible(tab == 1);
-    ui_->FrameTangentes->setVisible(tab == 2);
-    ui_->Picture3->setVisible(construção);
-    ui_->FrameOpçõesGráfico1->setVisible(!construção);
+void Form4::SSTab1_Click() { shell::mostrarPágina(páginas(), ui_->SSTab1->currentIndex()); }
+
+shell::TopicPages Form4::páginas() const {
+    return {ui_->FrameConstrução, ui_->FrameGráficos, ui_->FrameTangentes, ui_->Picture3, ui_->FrameOpçõesGráfico1};
 }
 
 // ---------------------------------------------------------------------------
