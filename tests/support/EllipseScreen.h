@@ -1,28 +1,6 @@
 #pragma once
-// The ellipse screen as its tests reach it: the form, its graph window, the
-// two canvases and its controls by name.
-#include <QString>
-#include <utility>
-
-#include "graph/JanelaDeDesenho.h"
-#include "platform/Canvas.h"
+// The ellipse screen as its tests reach it.
 #include "screens/ellipse/Form4.h"
+#include "tests/support/ScreenAccess.h"
 
-class EllipseScreenAccess {
-protected:
-    static Form4& form() { return Form4::instance(); }
-    static graph::JanelaDeDesenho& janela() { return form().janela(); }
-    static platform::Canvas& kept() { return *janela().Picture1(); }
-    static platform::Canvas& live() { return *janela().Picture2(); }
-
-    // Which of the two canvases show now: kept, live.
-    static std::pair<bool, bool> canvasesShown() { return {kept().isVisible(), live().isVisible()}; }
-
-    // A control of the loaded screen; a missing one ends the test at once.
-    template <class T>
-    static T* control(const QString& name) {
-        T* found = form().controlo<T>(name);
-        if (!found) qFatal("the ellipse screen has no control %s", qPrintable(name));
-        return found;
-    }
-};
+using EllipseScreenAccess = ScreenAccess<Form4>;
