@@ -240,4 +240,35 @@ bool onlyIn(const QImage& image, const QList<QColor>& colours, bool sharp) {
     return true;
 }
 
+QString pictureFault(const QString& resource, QSize size, const QColor& colour, bool isDot) {
+    const QImage image = committed(resource);
+    if (image.isNull()) return QStringLiteral("missing");
+    if (image.size() != size) return QStringLiteral("of another size");
+    if (ink(image).isEmpty()) return QStringLiteral("empty");
+    if (!onlyIn(image, {colour}, isDot)) return QStringLiteral("in another colour");
+    if (isDot && ink(image) != QRect(4, 4, 8, 8)) return QStringLiteral("not a centred disc");
+    return {};
+}
+
+QString framedDefinitionFault(const QString& resource, QSize size, QRect frame) {
+    const QImage image = committed(resource);
+    if (image.size() != size) return QStringLiteral("of another size");
+    if (!onlyIn(image, {Blue, Red}, false)) return QStringLiteral("in other colours");
+    if (ink(image) != frame) return QStringLiteral("drawn outside its frame");
+    for (const QRect& side : {QRect(frame.left(), frame.top(), frame.width(), 2),
+                              QRect(frame.left(), frame.bottom() - 1, frame.width(), 2),
+                              QRect(frame.left(), frame.top(), 2, frame.height()),
+                              QRect(frame.right() - 1, frame.top(), 2, frame.height())})
+        for (int y = side.top(); y <= side.bottom(); ++y)
+            for (int x = side.left(); x <= side.right(); ++x)
+                if (image.pixelColor(x, y).rgb() != Red.rgb()) return QStringLiteral("a gap in its frame");
+    // The text keeps clear of the frame.
+    QRect text;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!transparent(image.pixel(x, y)) && image.pixelColor(x, y).rgb() == Blue.rgb()) text |= QRect(x, y, 1, 1);
+    if (text.isEmpty() || !frame.adjusted(3, 3, -3, -3).contains(text)) return QStringLiteral("text on its frame");
+    return {};
+}
+
 }  // namespace construction_pictures

@@ -96,5 +96,12 @@ QRect ink(const QImage& image);
 // their edges show it partly, never in another colour); sharp pictures show
 // it fully or not at all.
 bool onlyIn(const QImage& image, const QList<QColor>& colours, bool sharp);
+// What is wrong with a committed step text or dot, or nothing: its size,
+// that it shows something, only in its colour (a 16-pixel dot: sharp, a
+// disc 8 pixels across in the middle).
+QString pictureFault(const QString& resource, QSize size, const QColor& colour, bool isDot);
+// What is wrong with a committed definition, or nothing: its size, blue text
+// well inside a red frame 2 pixels wide.
+QString framedDefinitionFault(const QString& resource, QSize size, QRect frame);
 
 }  // namespace construction_pictures

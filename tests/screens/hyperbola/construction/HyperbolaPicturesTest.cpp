@@ -6,8 +6,6 @@
 // also written into that folder (resources/construction, to renew them).
 #include <QtTest>
 
-#include <QImage>
-
 #include "HyperbolaPictures.h"
 
 using namespace construction_pictures;
@@ -30,7 +28,7 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QColor>("colour");
-        // The step texts and the definition, in twips / 15.
+        // The step texts, in twips / 15, and the dots of the pieces.
         QTest::newRow("step A") << "hyperbola/Image7.png" << QSize(324, 24) << Blue;
         QTest::newRow("step B") << "hyperbola/Image8.png" << QSize(276, 24) << Blue;
         QTest::newRow("step C") << "hyperbola/Image9.png" << QSize(312, 48) << Blue;
@@ -47,33 +45,17 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QSize, size);
         QFETCH(QColor, colour);
-        const QImage image = committed(QStringLiteral(":/construction/") + fileName);
-        QVERIFY2(!image.isNull(), qPrintable(fileName));
-        QCOMPARE(image.size(), size);
-        QVERIFY(!ink(image).isEmpty());
-        const bool marker = size == QSize(16, 16);
-        QVERIFY(onlyIn(image, {colour}, marker));
-        if (marker) QCOMPARE(ink(image), QRect(4, 4, 8, 8));
+        const QString fault =
+            pictureFault(QStringLiteral(":/construction/") + fileName, size, colour, size == QSize(16, 16));
+        QVERIFY2(fault.isEmpty(), qPrintable(fileName + QStringLiteral(": ") + fault));
     }
 
     // The definition: blue text inside a red rectangle 2 pixels wide, from
-    // the picture's second pixel to 271 across and 111 down.
+    // 16 to 4066 twips across and 16 to 1666 down.
     void definitionInItsFrame() {
-        const QImage image = committed(QStringLiteral(":/construction/hyperbola/Image14.png"));
-        QCOMPARE(image.size(), QSize(327, 135));
-        QVERIFY(onlyIn(image, {Blue, Red}, false));
-        const QRect frame(QPoint(1, 1), QPoint(271, 111));
-        QCOMPARE(ink(image), frame);
-        for (const QPoint p : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight(),
-                               QPoint(2, 50), QPoint(270, 50), QPoint(136, 2), QPoint(136, 110)})
-            QCOMPARE(image.pixelColor(p), Red);
-        // The text keeps clear of the frame.
-        const QRect inside = frame.adjusted(3, 3, -3, -3);
-        QRect text;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (!transparent(image.pixel(x, y)) && image.pixelColor(x, y).rgb() == Blue.rgb()) text |= QRect(x, y, 1, 1);
-        QVERIFY2(inside.contains(text), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height())));
+        const QString fault = framedDefinitionFault(QStringLiteral(":/construction/hyperbola/Image14.png"),
+                                                    QSize(327, 135), QRect(QPoint(1, 1), QPoint(271, 111)));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 
