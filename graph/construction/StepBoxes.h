@@ -7,13 +7,14 @@
 // The mouse never toggles a box (the step ticks it itself), and a release or
 // a click runs nothing; the keyboard still flips the tick of the box that has
 // the focus, and runs nothing either.
+#include <QCheckBox>
 #include <QObject>
 #include <QtGlobal>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <vector>
-
-class QCheckBox;
 
 namespace construcao {
 
@@ -38,6 +39,17 @@ private:
 // The end of step n (from 1): its box ticked and disabled, the next enabled
 // (the last step enables none).
 void concluirPasso(std::span<QCheckBox* const> caixas, int passo);
+
+// Runs step n (from 1) of a form's sequence when its box is enabled, then
+// ends it as concluirPasso does; passos holds the steps in their order.
+template <class Form, std::size_t N>
+void executarPasso(Form& form, const std::array<QCheckBox*, N>& caixas, const std::array<void (Form::*)(), N>& passos,
+                   int passo) {
+    if (passo < 1 || passo > int(N)) return;
+    if (!caixas[passo - 1]->isEnabled()) return;
+    (form.*passos[passo - 1])();
+    concluirPasso(caixas, passo);
+}
 
 // The start of the sequence: the first box alone enabled, then every box
 // unticked.

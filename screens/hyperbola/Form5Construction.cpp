@@ -118,17 +118,10 @@ void Form5::arrumarConstrução() {
 // Presses on the boxes
 
 void Form5::Check2_MouseDown(int step, Qt::MouseButton) {
-    if (step < 1 || step > 7 || !caixasDosPassos()[step - 1]->isEnabled()) return;
-    switch (step) {
-    case 1: Focos(); break;
-    case 2: SegmentoF1F2(); break;
-    case 3: DescidaDeA1A2(); break;
-    case 4: PontoP(); break;
-    case 5: ArcoEmF2(); break;
-    case 6: ArcoEmF1(); break;
-    case 7: RamosDaHipérbole(); break;
-    }
-    construcao::concluirPasso(caixasDosPassos(), step);
+    static constexpr std::array<void (Form5::*)(), 7> passos{&Form5::Focos,   &Form5::SegmentoF1F2, &Form5::DescidaDeA1A2,
+                                                             &Form5::PontoP,  &Form5::ArcoEmF2,     &Form5::ArcoEmF1,
+                                                             &Form5::RamosDaHipérbole};
+    construcao::executarPasso(*this, caixasDosPassos(), passos, step);
     ui_->Picture3->flush();
 }
 

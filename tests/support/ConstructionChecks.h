@@ -3,13 +3,17 @@
 // the step boxes' state, where a piece stands, and the pixels of a canvas.
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <QTabWidget>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <vector>
@@ -102,5 +106,42 @@ inline void prepareReference(platform::Canvas& reference, const platform::Canvas
     reference.setBackgroundColour(Qt::white);
     reference.setScale(-10, 10, 10, -10);
 }
+
+// A screen's construction as its tests drive it: its canvas Picture3, its
+// step boxes by name in their order, Recomeçar and the tab control SSTab1.
+// Form offers instance() and controlo<T>(name).
+template <class Form, std::size_t N>
+struct StepDriver {
+    std::array<const char*, N> boxNames;
+
+    template <class T = QWidget>
+    T* control(const QString& name) const {
+        T* found = Form::instance().template controlo<T>(name);
+        if (!found) qFatal("the screen has no control %s", qPrintable(name));
+        return found;
+    }
+    platform::Canvas* canvas() const { return control<platform::Canvas>(QStringLiteral("Picture3")); }
+    std::array<QCheckBox*, N> boxes() const {
+        std::array<QCheckBox*, N> b{};
+        for (std::size_t i = 0; i < N; ++i) b[i] = control<QCheckBox>(QString::fromLatin1(boxNames[i]));
+        return b;
+    }
+    void press(int step, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {}) const {
+        pressBox(boxes()[step - 1], button, modifiers);
+    }
+    void runSteps(int from, int to) const {
+        for (int step = from; step <= to; ++step) press(step);
+    }
+    void restart() const {
+        control<QAbstractButton>(QStringLiteral("Recomeçar"))->click();
+        settle();
+    }
+    void selectTab(int index) const {
+        control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(index);
+        settle();
+    }
+    QPointF corner(const QString& piece) const { return canvas()->childPosition(control(piece)); }
+    bool after(int done) const { return boxesAfter(boxes(), done); }
+};
 
 }  // namespace construction_checks

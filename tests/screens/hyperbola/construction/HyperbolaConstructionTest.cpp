@@ -48,26 +48,10 @@ QPointF disc(double x, double y) { return {x - 0.25, y + 0.25}; }
 class HyperbolaConstructionTest : public QObject, private HyperbolaScreenAccess {
     Q_OBJECT
 
-    static Canvas* canvas() { return control<Canvas>(QStringLiteral("Picture3")); }
-    static std::array<QCheckBox*, 7> boxes() {
-        std::array<QCheckBox*, 7> b{};
-        int i = 0;
-        for (const char* name : {"Check2A", "Check2B", "Check2C", "Check2D", "Check2E", "Check2F", "Check2G"})
-            b[i++] = control<QCheckBox>(QString::fromLatin1(name));
-        return b;
-    }
-    static void press(int step, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {}) {
-        pressBox(boxes()[step - 1], button, modifiers);
-    }
-    static void runSteps(int from, int to) {
-        for (int step = from; step <= to; ++step) press(step);
-    }
-    static void restart() { click(QStringLiteral("Recomeçar")); }
-    static void selectTab(int index) {
-        control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(index);
-        settle();
-    }
-    static QPointF corner(const QString& piece) { return canvas()->childPosition(control(piece)); }
+    static inline const StepDriver<Form5, 7> steps{{"Check2A", "Check2B", "Check2C", "Check2D", "Check2E", "Check2F", "Check2G"}};
+    static Canvas* canvas() { return steps.canvas(); }
+    static auto boxes() { return steps.boxes(); }
+    static QPointF corner(const QString& piece) { return steps.corner(piece); }
 
     struct Snapshot {
         QImage screen, persistent;
@@ -162,8 +146,8 @@ void HyperbolaConstructionTest::onlyTheEnabledBoxRuns_data() {
 // button; after the last step no box responds.
 void HyperbolaConstructionTest::onlyTheEnabledBoxRuns() {
     QFETCH(int, done);
-    runSteps(1, done);
-    QVERIFY(boxesAfter(boxes(), done));
+    steps.runSteps(1, done);
+    QVERIFY(steps.after(done));
     const Snapshot before = snapshot();
     pressAllBut(boxes(), done + 1);
     QVERIFY(snapshot() == before);
@@ -174,16 +158,16 @@ void HyperbolaConstructionTest::anyMouseButtonRunsTheStep_data() { mouseButtonRo
 void HyperbolaConstructionTest::anyMouseButtonRunsTheStep() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    press(1, button, modifiers);
-    QVERIFY(boxesAfter(boxes(), 1));
-    press(2, button, modifiers);
-    QVERIFY(boxesAfter(boxes(), 2));
+    steps.press(1, button, modifiers);
+    QVERIFY(steps.after(1));
+    steps.press(2, button, modifiers);
+    QVERIFY(steps.after(2));
     verifySegmentF1F2(canvas()->persistentImage());
 }
 
 // A keyboard toggle of the enabled box flips its tick and runs nothing.
 void HyperbolaConstructionTest::keyboardTogglesTheTickOnly() {
-    press(1);
+    steps.press(1);
     const Snapshot before = snapshot();
     QCheckBox* second = boxes()[1];
     second->setFocus();
@@ -193,8 +177,8 @@ void HyperbolaConstructionTest::keyboardTogglesTheTickOnly() {
     QCOMPARE(toggled.ticks[1], true);
     toggled.ticks[1] = false;
     QVERIFY(toggled == before);
-    press(2);
-    QVERIFY(boxesAfter(boxes(), 2));
+    steps.press(2);
+    QVERIFY(steps.after(2));
 }
 
 // ---------------------------------------------------------------------------
@@ -226,7 +210,7 @@ void HyperbolaConstructionTest::piecesAfterEachStep() {
     std::map<QString, QPointF> expected;
     for (const QString& p : pieceNames()) expected[p] = isRod(p) ? QPointF(20, 20) : QPointF(15, 15);
     for (int done = 0; done <= 7; ++done) {
-        if (done > 0) press(done);
+        if (done > 0) steps.press(done);
         if (done == 7)  // all put away but the foci and their labels
             for (const QString& p : pieceNames())
                 if (!p.startsWith(QLatin1String("Image3")) && p != "Image4(3)" && p != "Image4(4)")
@@ -236,7 +220,7 @@ void HyperbolaConstructionTest::piecesAfterEachStep() {
             QVERIFY2(cornerNear(*canvas(), control(name), place),
                      qPrintable(QStringLiteral("after step %1: %2 at %3, %4")
                                     .arg(done).arg(name).arg(corner(name).x()).arg(corner(name).y())));
-        QVERIFY(boxesAfter(boxes(), done));
+        QVERIFY(steps.after(done));
     }
     for (const char* rod : {"Shape2", "Shape3", "Shape4", "Shape5"}) QVERIFY(control(rod)->isVisible());
 }
@@ -244,26 +228,26 @@ void HyperbolaConstructionTest::piecesAfterEachStep() {
 // The segment F1F2 is kept; the arcs, drawn on the screen only, go at the
 // next repaint, and step G still finds them to repaint away.
 void HyperbolaConstructionTest::keptSegmentSurvivesATabChangeTheArcsDoNot() {
-    runSteps(1, 3);
+    steps.runSteps(1, 3);
     const QImage keptAfterC = canvas()->persistentImage();
     verifySegmentF1F2(keptAfterC);
     // The dotted continuations to ±8 are kept too.
     QCOMPARE(rgb(keptAfterC, canvas()->pixelOf(-8, 0)), Black);
     QCOMPARE(rgb(keptAfterC, canvas()->pixelOf(8, 0)), Black);
-    runSteps(4, 5);
+    steps.runSteps(4, 5);
     QVERIFY(canvas()->screenImage() != canvas()->persistentImage());
-    selectTab(1);
+    steps.selectTab(1);
     QVERIFY(!canvas()->isVisible());
-    selectTab(0);
+    steps.selectTab(0);
     QCOMPARE(canvas()->screenImage(), canvas()->persistentImage());
     QCOMPARE(canvas()->persistentImage(), keptAfterC);
-    QVERIFY(boxesAfter(boxes(), 5));
-    press(6);
-    selectTab(2);
-    selectTab(0);
+    QVERIFY(steps.after(5));
+    steps.press(6);
+    steps.selectTab(2);
+    steps.selectTab(0);
     QCOMPARE(canvas()->screenImage(), keptAfterC);
-    press(7);
-    QVERIFY(boxesAfter(boxes(), 7));
+    steps.press(7);
+    QVERIFY(steps.after(7));
 }
 
 // Steps E and F draw their arcs and the two crossing points inverting the
@@ -271,16 +255,16 @@ void HyperbolaConstructionTest::keptSegmentSurvivesATabChangeTheArcsDoNot() {
 // the kept one and lies on its circle or at a crossing point; the kept image
 // stays as step C left it, and a repaint shows it again as it was.
 void HyperbolaConstructionTest::arcsAndCrossingPointsAreInvertedOffTheKeptImage() {
-    runSteps(1, 4);
+    steps.runSteps(1, 4);
     const QImage kept = canvas()->persistentImage();
     QCOMPARE(canvas()->screenImage(), kept);
-    press(5);
+    steps.press(5);
     QCOMPARE(canvas()->persistentImage(), kept);
     QCOMPARE(canvas()->drawMode(), platform::DrawMode::Invert);
     const int firstArc = verifyInvertedOn([](QPointF w) { return w.x() >= h::c - Pixel && nearCircle(w, h::c, 5); });
     // 50 dots on each side: the one at the outer end has no root.
     QVERIFY2(firstArc >= 95 && firstArc <= 102, qPrintable(QString::number(firstArc)));
-    press(6);
+    steps.press(6);
     QCOMPARE(canvas()->persistentImage(), kept);
     const int both = verifyInvertedOn([](QPointF w) {
         return nearCircle(w, h::c, 5) || nearCircle(w, -h::c, 9) || nearMeeting(w);
@@ -297,7 +281,7 @@ void HyperbolaConstructionTest::arcsAndCrossingPointsAreInvertedOffTheKeptImage(
 // Step G wipes the kept segment and lines with white, leaves the foci, and
 // traces both branches of x² − y² = 4 in light blue on the screen only.
 void HyperbolaConstructionTest::finalTrailLiesOnTheHyperbola() {
-    runSteps(1, 7);
+    steps.runSteps(1, 7);
     QVERIFY(allWhite(canvas()->persistentImage()));
     QCOMPARE(canvas()->drawMode(), platform::DrawMode::Normal);
     const QImage traced = canvas()->screenImage();
@@ -316,8 +300,8 @@ void HyperbolaConstructionTest::finalTrailLiesOnTheHyperbola() {
     for (const auto& [x, y] : {std::pair{2.0, 0.0}, {-2.0, 0.0}, {7.9, std::sqrt(7.9 * 7.9 - 4)}, {-7.9, -std::sqrt(7.9 * 7.9 - 4)}})
         QCOMPARE(rgb(traced, canvas()->pixelOf(x, y)), LightBlue);
     // The branches are not kept: another tab and back leaves the foci on white.
-    selectTab(1);
-    selectTab(0);
+    steps.selectTab(1);
+    steps.selectTab(0);
     QVERIFY(allWhite(canvas()->screenImage()));
     QVERIFY(cornerNear(*canvas(), control("Image3(1)"), disc(-h::c, 0)));
     QVERIFY(cornerNear(*canvas(), control("Image4(4)"), {h::c - 0.05, -0.46}));
@@ -336,15 +320,15 @@ void HyperbolaConstructionTest::restartInTheMiddle_data() {
 // draws again as the first time, its light red segment included.
 void HyperbolaConstructionTest::restartInTheMiddle() {
     QFETCH(int, done);
-    runSteps(1, done);
-    restart();
+    steps.runSteps(1, done);
+    steps.restart();
     QVERIFY(allWhite(canvas()->screenImage()));
     QVERIFY(allWhite(canvas()->persistentImage()));
     for (const QString& p : pieceNames())
         QVERIFY2(cornerNear(*canvas(), control(p), {35, 35}), qPrintable(p));
-    QVERIFY(boxesAfter(boxes(), 0));
+    QVERIFY(steps.after(0));
     QCOMPARE(canvas()->drawMode(), platform::DrawMode::Normal);
-    runSteps(1, 2);
+    steps.runSteps(1, 2);
     verifySegmentF1F2(canvas()->persistentImage());
     QCOMPARE(canvas()->screenImage(), canvas()->persistentImage());
 }
@@ -352,12 +336,12 @@ void HyperbolaConstructionTest::restartInTheMiddle() {
 void HyperbolaConstructionTest::restartAfterTheEndGivesTheSamePictures() {
     std::vector<Snapshot> first;
     for (int step = 1; step <= 7; ++step) {
-        press(step);
+        steps.press(step);
         first.push_back(snapshot());
     }
-    restart();
+    steps.restart();
     for (int step = 1; step <= 7; ++step) {
-        press(step);
+        steps.press(step);
         Snapshot again = snapshot();
         // Pieces the first run never moved lay at the load's corners, and
         // now lie at the restart's; the pictures must be the same.
@@ -371,7 +355,7 @@ void HyperbolaConstructionTest::restartAfterTheEndGivesTheSamePictures() {
 // Running a step
 
 void HyperbolaConstructionTest::aStepHandlesNoPendingEvent() {
-    runSteps(1, 4);
+    steps.runSteps(1, 4);
     bool handled = false;
     QMetaObject::invokeMethod(form().loadedWindow(), [&handled] { handled = true; }, Qt::QueuedConnection);
     QCheckBox* fifth = boxes()[4];
@@ -385,17 +369,17 @@ void HyperbolaConstructionTest::aStepHandlesNoPendingEvent() {
 // Steps C, E and F are paced by real time, scaled down here: E's 829
 // frames last at least 829 shortened frame times, and C's descent as long.
 void HyperbolaConstructionTest::swingsTakeRealTime() {
-    runSteps(1, 2);
+    steps.runSteps(1, 2);
     constexpr double Scale = 0.1;
     const double frameMs = std::chrono::duration<double, std::milli>(h::TempoDeQuadro).count();
     platform::setFrameTimeScale(Scale);
     QElapsedTimer timer;
     timer.start();
-    press(3);
+    steps.press(3);
     const double descent = timer.nsecsElapsed() / 1e6;
-    press(4);
+    steps.press(4);
     timer.restart();
-    press(5);
+    steps.press(5);
     const double swing = timer.nsecsElapsed() / 1e6;
     platform::setFrameTimeScale(0);
     qInfo("at a tenth of the real pace: step C %.0f ms, step E %.0f ms", descent, swing);
