@@ -18,6 +18,11 @@ class Canvas;
 
 namespace construcao {
 
+// Where pieces not in use wait, outside the visible world of a construction
+// canvas (x and y from −10 to 10): pictures and rods at their own corners.
+inline constexpr Ponto FiguraArrumada{15.0f, 15.0f};
+inline constexpr Ponto HasteArrumada{20.0f, 20.0f};
+
 // Puts a piece's top-left corner at a world point; the canvas shows it there
 // at once.
 void mover(platform::Canvas* tela, QWidget* peça, Ponto canto);

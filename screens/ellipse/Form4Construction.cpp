@@ -32,9 +32,9 @@ using platform::LineStyle;
 
 namespace {
 
-// Markers wait out of sight at these corners.
-constexpr Ponto MarcadorArrumado{15.0f, 15.0f};
-constexpr Ponto BarraArrumada{20.0f, 20.0f};
+// Markers wait out of sight at the constructions' corners.
+constexpr Ponto MarcadorArrumado = construcao::FiguraArrumada;
+constexpr Ponto BarraArrumada = construcao::HasteArrumada;
 
 constexpr int CorDoSegmento = 12;  // light red
 constexpr int CorDoTraço = 9;      // light blue

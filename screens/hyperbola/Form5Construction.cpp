@@ -22,22 +22,14 @@
 #include "ui_Form5.h"
 
 namespace h = construcao::hiperbole;
-using construcao::arrumar;
-using construcao::Contagem;
-using construcao::linha;
-using construcao::mover;
-using construcao::Ponto;
-using construcao::ritmo;
+using namespace construcao;
 using platform::Canvas;
 using platform::DrawMode;
 using platform::LineStyle;
 
 namespace {
 
-// Pieces wait out of sight at these corners: at load and after the last
-// step, and after a restart.
-constexpr Ponto FiguraArrumada{15.0f, 15.0f};
-constexpr Ponto HasteArrumada{20.0f, 20.0f};
+// After a restart every piece waits further out of sight than at load.
 constexpr Ponto PeçaRecolhida{35.0f, 35.0f};
 
 constexpr int CorDoSegmento = 12;  // light red
@@ -60,14 +52,14 @@ QWidget* Image6(Ui::Form5& u, int i) { return i == 1 ? u.Image6_1_ : u.Image6_2_
 
 // A dot picture whose disc stands on a world point.
 Ponto discoEm(double x, double y) {
-    return construcao::cantoDoDisco({construcao::simples(x), construcao::simples(y)}, h::DesvioDoDisco);
+    return cantoDoDisco({simples(x), simples(y)}, h::DesvioDoDisco);
 }
 
 // A rod and its end dots swing along a loop, a frame a step.
 template <class Lugar>
 void girarHaste(Canvas* tela, const Contagem& contagem, Lugar lugar, QWidget* haste, QWidget* início, QWidget* fim) {
-    construcao::Ritmo quadro = ritmo(tela, h::TempoDeQuadro);
-    construcao::percorrer(contagem, [&](float x) {
+    Ritmo quadro = ritmo(tela, h::TempoDeQuadro);
+    percorrer(contagem, [&](float x) {
         const h::Haste l = lugar(x);
         mover(tela, haste, l.haste);
         mover(tela, início, l.início);
@@ -81,7 +73,7 @@ void girarHaste(Canvas* tela, const Contagem& contagem, Lugar lugar, QWidget* ha
 template <class Altura>
 void arco(Canvas* tela, const Contagem& contagem, Altura altura) {
     for (const int lado : {+1, -1})
-        construcao::percorrer(contagem, [&](float x) {
+        percorrer(contagem, [&](float x) {
             if (const std::optional<float> y = altura(x)) tela->dot(x, lado * *y);
         });
 }
@@ -97,7 +89,7 @@ std::array<QCheckBox*, 7> Form5::caixasDosPassos() const {
 }
 
 void Form5::ligarConstrução(QMainWindow* window) {
-    new construcao::PressõesNosPassos(
+    new PressõesNosPassos(
         caixasDosPassos(), [this](int passo, Qt::MouseButton botão) { Check2_MouseDown(passo, botão); }, window);
     QObject::connect(ui_->Recomeçar, &QPushButton::clicked, window, [] { Form5::instance().Recomeçar_Click(); });
 }
@@ -111,7 +103,7 @@ void Form5::arrumarConstrução() {
              Image6(u, 1), Image6(u, 2)},
             FiguraArrumada);
     arrumar(tela, {u.Shape2, u.Shape3, u.Shape4, u.Shape5}, HasteArrumada);
-    construcao::recomeçarSequência(caixasDosPassos());
+    recomeçarSequência(caixasDosPassos());
 }
 
 // ---------------------------------------------------------------------------
@@ -121,7 +113,7 @@ void Form5::Check2_MouseDown(int step, Qt::MouseButton) {
     static constexpr std::array<void (Form5::*)(), 7> passos{&Form5::Focos,   &Form5::SegmentoF1F2, &Form5::DescidaDeA1A2,
                                                              &Form5::PontoP,  &Form5::ArcoEmF2,     &Form5::ArcoEmF1,
                                                              &Form5::RamosDaHipérbole};
-    construcao::executarPasso(*this, caixasDosPassos(), passos, step);
+    executarPasso(*this, caixasDosPassos(), passos, step);
     ui_->Picture3->flush();
 }
 
@@ -135,8 +127,8 @@ void Form5::Focos() {
     tela->setPersistent(true);
     mover(tela, Image3(u, 1), discoEm(-h::c, 0));
     mover(tela, Image3(u, 2), discoEm(h::c, 0));
-    mover(tela, Image4(u, 3), {construcao::simples(-h::c - 0.1), -0.46f});
-    mover(tela, Image4(u, 4), {construcao::simples(h::c - 0.05), -0.46f});
+    mover(tela, Image4(u, 3), {simples(-h::c - 0.1), -0.46f});
+    mover(tela, Image4(u, 4), {simples(h::c - 0.05), -0.46f});
 }
 
 // Their distance: the segment F1F2, kept on the canvas.
@@ -161,9 +153,9 @@ void Form5::DescidaDeA1A2() {
     colocar(h::segmentoNaAltura(h::DescidaDoSegmento.início));
     u.Shape2->show();
     // The descent lasts a fixed number of frames, shared among its positions.
-    construcao::Ritmo posição = ritmo(tela, std::chrono::nanoseconds(h::TempoDeQuadro) * h::QuadrosDaDescida /
-                                                construcao::passagens(h::DescidaDoSegmento));
-    construcao::percorrer(h::DescidaDoSegmento, [&](float y) {
+    Ritmo posição = ritmo(tela, std::chrono::nanoseconds(h::TempoDeQuadro) * h::QuadrosDaDescida /
+                                                passagens(h::DescidaDoSegmento));
+    percorrer(h::DescidaDoSegmento, [&](float y) {
         colocar(h::segmentoNaAltura(y));
         posição.pausa();
     });
@@ -181,7 +173,7 @@ void Form5::PontoP() {
     Canvas* tela = u.Picture3;
     mover(tela, u.Image2_1_, {6.74f, 0.25f});
     mover(tela, Image4(u, 5), {6.74f, -0.6f});
-    mover(tela, u.Shape3, {construcao::simples(-h::a), 2.0f});
+    mover(tela, u.Shape3, {simples(-h::a), 2.0f});
     u.Shape3->show();
     const h::Haste a2p = h::hasteA2P(h::RotaçãoDeA2P.início);
     const h::Haste a1p = h::hasteA1P(h::RotaçãoDeA1P.início);
@@ -243,7 +235,7 @@ void Form5::RamosDaHipérbole() {
     tela->setPenWidth(2);
     const QColor azul = platform::paletteColour(CorDosRamos);
     for (const Contagem& ramo : {h::RamoDireito, h::RamoEsquerdo})
-        construcao::percorrer(ramo, [&](float x) {
+        percorrer(ramo, [&](float x) {
             const std::optional<float> y = h::alturaDaHipérbole(x);
             if (!y) return;
             tela->dot(x, *y, azul);
@@ -265,6 +257,6 @@ void Form5::Recomeçar_Click() {
             PeçaRecolhida);
     // Only the drawing mode goes back; each step sets the rest it needs.
     tela->setDrawMode(DrawMode::Normal);
-    construcao::recomeçarSequência(caixasDosPassos());
+    recomeçarSequência(caixasDosPassos());
     tela->flush();
 }

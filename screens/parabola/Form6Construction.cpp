@@ -21,21 +21,12 @@
 #include "ui_Form6.h"
 
 namespace p = construcao::parabola;
-using construcao::arrumar;
-using construcao::Contagem;
-using construcao::linha;
-using construcao::mover;
-using construcao::Ponto;
-using construcao::ritmo;
+using namespace construcao;
 using platform::Canvas;
 using platform::DrawMode;
 using platform::LineStyle;
 
 namespace {
-
-// Pieces wait out of sight at these corners.
-constexpr Ponto FiguraArrumada{15.0f, 15.0f};
-constexpr Ponto HasteArrumada{20.0f, 20.0f};
 
 constexpr int Preto = 0;
 constexpr int AzulClaro = 9;
@@ -75,7 +66,7 @@ void paralela(Canvas* tela, double x, const QColor& c) { tela->line(x, 6.5, x, -
 void arco(Canvas* tela, const Contagem& contagem, std::optional<float> (*altura)(float),
           std::optional<QColor> c = std::nullopt) {
     for (const int lado : {+1, -1})
-        construcao::percorrer(contagem, [&](float x) {
+        percorrer(contagem, [&](float x) {
             const std::optional<float> y = altura(x);
             if (!y) return;
             if (c)
@@ -91,8 +82,8 @@ void arco(Canvas* tela, const Contagem& contagem, std::optional<float> (*altura)
 void círculo(Canvas* tela, QWidget* haste, const Contagem& arcoDoCírculo, std::optional<float> (*altura)(float),
              const p::PontosAchados& achados, QWidget* acima, QWidget* abaixo) {
     mover(tela, haste, p::haste(p::RotaçãoDaHaste.início));
-    construcao::Ritmo quadro = ritmo(tela, p::TempoDeQuadroDaHaste);
-    construcao::percorrer(p::RotaçãoDaHaste, [&](float x) {
+    Ritmo quadro = ritmo(tela, p::TempoDeQuadroDaHaste);
+    percorrer(p::RotaçãoDaHaste, [&](float x) {
         mover(tela, haste, p::haste(x));
         quadro.pausa();
     });
@@ -119,7 +110,7 @@ std::array<QCheckBox*, 8> Form6::caixasDosPassos() const {
 }
 
 void Form6::ligarConstrução(QMainWindow* window) {
-    new construcao::PressõesNosPassos(
+    new PressõesNosPassos(
         caixasDosPassos(), [this](int passo, Qt::MouseButton botão) { Check3_MouseDown(passo, botão); }, window);
     QObject::connect(ui_->Recomeçar, &QPushButton::clicked, window, [] { Form6::instance().Recomeçar_Click(); });
 }
@@ -132,7 +123,7 @@ void Form6::arrumarConstrução() {
              u.Image2_2_, u.Image4_6_},
             FiguraArrumada);
     arrumar(tela, {u.Shape6, u.Shape7}, HasteArrumada);
-    construcao::recomeçarSequência(caixasDosPassos());
+    recomeçarSequência(caixasDosPassos());
 }
 
 // ---------------------------------------------------------------------------
@@ -142,7 +133,7 @@ void Form6::Check3_MouseDown(int step, Qt::MouseButton) {
     static constexpr std::array<void (Form6::*)(), 8> passos{
         &Form6::DirectrizEFoco,   &Form6::PerpendicularFO, &Form6::Vértice,        &Form6::PontoQ,
         &Form6::PrimeiraParalela, &Form6::PrimeiroCírculo, &Form6::SegundoCírculo, &Form6::PontosDaParábola};
-    construcao::executarPasso(*this, caixasDosPassos(), passos, step);
+    executarPasso(*this, caixasDosPassos(), passos, step);
     ui_->Picture3->flush();
 }
 
@@ -247,9 +238,9 @@ void Form6::PontosDaParábola() {
     traçoInvertido(tela, false);
 
     const QColor azul = cor(AzulClaro);
-    construcao::Ritmo quadro = ritmo(tela, p::TempoDeQuadro);
+    Ritmo quadro = ritmo(tela, p::TempoDeQuadro);
     for (const int lado : {+1, -1})
-        construcao::percorrer(p::Traçado, [&](float x) {
+        percorrer(p::Traçado, [&](float x) {
             const std::optional<float> altura = p::alturaDaParábola(x);
             if (!altura) return;
             const Ponto ponto{x, lado * *altura};
@@ -282,6 +273,6 @@ void Form6::Recomeçar_Click() {
     arrumar(tela, {u.Shape6, u.Shape7}, HasteArrumada);
     // Only the drawing mode goes back; each step sets the rest it needs.
     tela->setDrawMode(DrawMode::Normal);
-    construcao::recomeçarSequência(caixasDosPassos());
+    recomeçarSequência(caixasDosPassos());
     tela->flush();
 }

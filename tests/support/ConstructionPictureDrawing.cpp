@@ -139,6 +139,26 @@ Picture stepPicture(const QString& fileName, int width, int height, const StepFa
     return stepPicture(fileName, width, height, faces, fromTheLeft, baselines);
 }
 
+QList<double> baselines(double first, double pitch, int n) {
+    QList<double> b;
+    for (int i = 0; i < n; ++i) b.append(first + pitch * i);
+    return b;
+}
+
+Picture framedDefinition(const QString& fileName, int width, int height, const QStringList& lines, QRect frame) {
+    Definition d;
+    d.fileName = fileName;
+    d.width = width;
+    d.height = height;
+    d.face = smoothFace(QStringLiteral("Times New Roman"), 10, true);
+    d.lines = lines;
+    d.pitch = 17;
+    d.frame = frame;
+    d.frameWidth = 2;
+    d.area = frame;
+    return definitionPicture(d);
+}
+
 Picture definitionPicture(const Definition& d) {
     Ground ground(d.fileName, d.width, d.height, Blue);
     {

@@ -59,6 +59,9 @@ Picture stepPicture(const QString& fileName, int width, int height, const StepFa
 Picture stepPicture(const QString& fileName, int width, int height, const StepFaces& faces,
                     const QStringList& lines, const QList<double>& baselines);
 
+// n baselines, the first at `first` pixels from the top, `pitch` apart.
+QList<double> baselines(double first, double pitch, int n);
+
 // A definition: its lines in one bold face, a pitch apart, the paragraph in
 // the middle of `area` with its lines to the left; with a frame, a red
 // rectangle of the given line width drawn inside the frame's bounds.
@@ -74,6 +77,9 @@ struct Definition {
     int frameWidth = 0;
 };
 Picture definitionPicture(const Definition& definition);
+// A definition in bold Times New Roman of 10 points, 17 pixels a line, in
+// the middle of a red frame 2 pixels wide (33 twips).
+Picture framedDefinition(const QString& fileName, int width, int height, const QStringList& lines, QRect frame);
 
 // A marker: 16 x 16 pixels, transparent around what it shows.
 // A filled disc 8 pixels across, centred in the square.

@@ -17,11 +17,7 @@ std::vector<Picture> stepPictures() {
     const StepFaces faces = timesFaces(167 / 20.0, 108 / 20.0, 2.5);
     // Each box stands level with the first line of its picture; the lines
     // are 16 pixels apart.
-    auto lines = [](int n) {
-        QList<double> baselines;
-        for (int i = 0; i < n; ++i) baselines.append(14 + 16 * i);
-        return baselines;
-    };
+    auto lines = [](int n) { return baselines(14, 16, n); };
     return {
         stepPicture(inFolder("Image7.png"), 324, 24, faces,
                     {QStringLiteral("Dados dois pontos distintos, designemo-los por [F1] e [F2].")}, lines(1)),
@@ -58,26 +54,15 @@ std::vector<Picture> stepPictures() {
 }
 
 Picture definitionPicture() {
-    Definition d;
-    d.fileName = inFolder("Image14.png");
-    d.width = 327;
-    d.height = 135;
-    d.face = smoothFace(QStringLiteral("Times New Roman"), 10, true);
-    d.lines = QStringList{
-        QStringLiteral("Chama-se hipérbole o conjunto dos pontos"),
-        QStringLiteral("P dum plano, tais que o módulo da"),
-        QStringLiteral("diferença das distâncias de P a dois pontos"),
-        QStringLiteral("fixos do plano (chamados focos) é sempre"),
-        QStringLiteral("igual a um dado comprimento, menor que a"),
-        QStringLiteral("distância entre os focos."),
-    };
-    d.pitch = 17;
-    // The red rectangle from 16 to 4066 twips across and 16 to 1666 down,
-    // its line 33 twips wide.
-    d.frame = QRect(QPoint(1, 1), QPoint(271, 111));
-    d.frameWidth = 2;
-    d.area = d.frame;
-    return construction_pictures::definitionPicture(d);
+    // The red rectangle from 16 to 4066 twips across and 16 to 1666 down.
+    return framedDefinition(inFolder("Image14.png"), 327, 135,
+                            {QStringLiteral("Chama-se hipérbole o conjunto dos pontos"),
+                             QStringLiteral("P dum plano, tais que o módulo da"),
+                             QStringLiteral("diferença das distâncias de P a dois pontos"),
+                             QStringLiteral("fixos do plano (chamados focos) é sempre"),
+                             QStringLiteral("igual a um dado comprimento, menor que a"),
+                             QStringLiteral("distância entre os focos.")},
+                            QRect(QPoint(1, 1), QPoint(271, 111)));
 }
 
 std::vector<Picture> markerPictures() {

@@ -18,11 +18,7 @@ std::vector<Picture> stepPictures() {
         for (const QString& line : lines) indented.append({line, 4});
         return indented;
     };
-    auto lines = [](int n) {
-        QList<double> baselines;
-        for (int i = 0; i < n; ++i) baselines.append(15 + 16 * i);
-        return baselines;
-    };
+    auto lines = [](int n) { return baselines(15, 16, n); };
     return {
         stepPicture(inFolder("Image5.png"), 312, 24, faces,
                     in({QStringLiteral("Seja [r] uma recta e [F] um ponto não situado sobre ela.")}), lines(1)),
@@ -54,25 +50,14 @@ std::vector<Picture> stepPictures() {
 }
 
 Picture definitionPicture() {
-    Definition d;
-    d.fileName = inFolder("Image13.png");
-    d.width = 315;
-    d.height = 123;
-    d.face = smoothFace(QStringLiteral("Times New Roman"), 10, true);
-    d.lines = QStringList{
-        QStringLiteral("Chama-se parábola o conjunto de pontos"),
-        QStringLiteral("do plano equidistantes de um dado ponto"),
-        QStringLiteral("F e de uma reta r que não contenha F."),
-        QStringLiteral("O ponto F diz-se foco e a reta r, directriz"),
-        QStringLiteral("da parábola."),
-    };
-    d.pitch = 17;
-    // The red rectangle from 16 to 3916 twips across and 16 to 1516 down,
-    // its line 33 twips wide.
-    d.frame = QRect(QPoint(1, 1), QPoint(261, 101));
-    d.frameWidth = 2;
-    d.area = d.frame;
-    return construction_pictures::definitionPicture(d);
+    // The red rectangle from 16 to 3916 twips across and 16 to 1516 down.
+    return framedDefinition(inFolder("Image13.png"), 315, 123,
+                            {QStringLiteral("Chama-se parábola o conjunto de pontos"),
+                             QStringLiteral("do plano equidistantes de um dado ponto"),
+                             QStringLiteral("F e de uma reta r que não contenha F."),
+                             QStringLiteral("O ponto F diz-se foco e a reta r, directriz"),
+                             QStringLiteral("da parábola.")},
+                            QRect(QPoint(1, 1), QPoint(261, 101)));
 }
 
 }  // namespace
