@@ -142,6 +142,27 @@ struct StepDriver {
     }
     QPointF corner(const QString& piece) const { return canvas()->childPosition(control(piece)); }
     bool after(int done) const { return boxesAfter(boxes(), done); }
+
+    // Flips the tick of a step's box from the keyboard.
+    void toggleFromTheKeyboard(int step) const {
+        QCheckBox* box = boxes()[step - 1];
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        settle();
+    }
+
+    // Whether a press runs its step to the end before anything else is
+    // handled: what was waiting when it began still waits when it ends.
+    bool stepHandlesNoPendingEvent(int step) const {
+        bool handled = false;
+        QMetaObject::invokeMethod(
+            Form::instance().loadedWindow(), [&handled] { handled = true; }, Qt::QueuedConnection);
+        QCheckBox* box = boxes()[step - 1];
+        QTest::mousePress(box, Qt::LeftButton, {}, box->rect().center());
+        const bool waited = !handled && box->isChecked();
+        settle();
+        return waited && handled;
+    }
 };
 
 }  // namespace construction_checks

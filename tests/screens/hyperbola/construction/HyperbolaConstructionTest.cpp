@@ -169,10 +169,7 @@ void HyperbolaConstructionTest::anyMouseButtonRunsTheStep() {
 void HyperbolaConstructionTest::keyboardTogglesTheTickOnly() {
     steps.press(1);
     const Snapshot before = snapshot();
-    QCheckBox* second = boxes()[1];
-    second->setFocus();
-    QTest::keyClick(second, Qt::Key_Space);
-    settle();
+    steps.toggleFromTheKeyboard(2);
     Snapshot toggled = snapshot();
     QCOMPARE(toggled.ticks[1], true);
     toggled.ticks[1] = false;
@@ -356,14 +353,7 @@ void HyperbolaConstructionTest::restartAfterTheEndGivesTheSamePictures() {
 
 void HyperbolaConstructionTest::aStepHandlesNoPendingEvent() {
     steps.runSteps(1, 4);
-    bool handled = false;
-    QMetaObject::invokeMethod(form().loadedWindow(), [&handled] { handled = true; }, Qt::QueuedConnection);
-    QCheckBox* fifth = boxes()[4];
-    QTest::mousePress(fifth, Qt::LeftButton, {}, fifth->rect().center());
-    QVERIFY(!handled);
-    QVERIFY(fifth->isChecked());
-    settle();
-    QVERIFY(handled);
+    QVERIFY(steps.stepHandlesNoPendingEvent(5));
 }
 
 // Steps C, E and F are paced by real time, scaled down here: E's 829

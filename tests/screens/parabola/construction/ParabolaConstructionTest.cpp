@@ -167,10 +167,7 @@ void ParabolaConstructionTest::anyMouseButtonRunsTheStep() {
 void ParabolaConstructionTest::keyboardTogglesTheTickOnly() {
     steps.press(1);
     const Snapshot before = snapshot();
-    QCheckBox* second = boxes()[1];
-    second->setFocus();
-    QTest::keyClick(second, Qt::Key_Space);
-    settle();
+    steps.toggleFromTheKeyboard(2);
     Snapshot toggled = snapshot();
     QCOMPARE(toggled.ticks[1], true);
     toggled.ticks[1] = false;
@@ -342,14 +339,7 @@ void ParabolaConstructionTest::restartAfterTheEndGivesTheSamePictures() {
 
 void ParabolaConstructionTest::aStepHandlesNoPendingEvent() {
     steps.runSteps(1, 5);
-    bool handled = false;
-    QMetaObject::invokeMethod(form().loadedWindow(), [&handled] { handled = true; }, Qt::QueuedConnection);
-    QCheckBox* sixth = boxes()[5];
-    QTest::mousePress(sixth, Qt::LeftButton, {}, sixth->rect().center());
-    QVERIFY(!handled);
-    QVERIFY(sixth->isChecked());
-    settle();
-    QVERIFY(handled);
+    QVERIFY(steps.stepHandlesNoPendingEvent(6));
 }
 
 // The swing of step F lasts at least its 2,001 longer frames and the tracing
