@@ -2,12 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "graph/construction/CanvasPieces.h"
+#include "graph/construction/StepBoxes.h"
 #include "platform/Canvas.h"
 #include "platform/ControlArrays.h"
 #include "platform/Palette.h"
@@ -33,46 +33,8 @@ graph::ParâmetrosDaJanela parâmetrosDaElipse(Form4* form) {
     return p;
 }
 
-// Construction markers and the bar wait outside the visible range.
-constexpr double kMarcadorArrumado = 15;
-constexpr double kBarraArrumada = 20;
 
 }  // namespace
-
-// Presses on the construction's step boxes. A press runs the step (the step
-// ticks its box itself), so the mouse never toggles a box; the keyboard
-// still does, and runs nothing.
-class Form4StepBoxPresses : public QObject {
-public:
-    Form4StepBoxPresses(Form4& form, QObject* parent) : QObject(parent), form_(form) {}
-
-    void watch(QCheckBox* box, int step) {
-        if (!box) return;
-        box->setProperty("step", step);
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            auto* box = static_cast<QWidget*>(watched);
-            if (box->isEnabled())
-                form_.Check1_MouseDown(box->property("step").toInt(), static_cast<QMouseEvent*>(event)->button());
-            return true;
-        }
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    Form4& form_;
-};
 
 Form4& Form4::instance() {
     static Form4 form;
@@ -139,12 +101,10 @@ void Form4::arrumarConstrução() {
     for (const char* nome : {"Image1(1)", "Image3(1)", "Image4(1)", "Image1(2)", "Image3(2)", "Image4(2)",
                              "Image1(3)", "Image1(4)", "Image1(5)", "Image4(3)", "Image4(4)", "Image4(5)"}) {
         if (QWidget* marcador = tela->findChild<QWidget*>(QString::fromUtf8(nome)))
-            tela->placeChild(marcador, kMarcadorArrumado, kMarcadorArrumado);
+            construcao::mover(tela, marcador, {15, 15});
     }
-    ui_->Check1A->setEnabled(true);
-    for (QCheckBox* caixa : {ui_->Check1B, ui_->Check1C, ui_->Check1D, ui_->Check1E, ui_->Check1G})
-        caixa->setEnabled(false);
-    tela->placeChild(ui_->Shape1, kBarraArrumada, kBarraArrumada);
+    construcao::recomeçarSequência(caixasDosPassos());
+    construcao::mover(tela, ui_->Shape1, {20, 20});
 }
 
 void Form4::activated() { janela_.Activar(); }
@@ -186,10 +146,8 @@ void Form4::ligarControlos(QMainWindow* window) {
     // and on every change of page.
     shell::ligarSeparadores(u.SSTab1, window, [] { Form4::instance().SSTab1_Click(); });
 
-    auto* presses = new Form4StepBoxPresses(*this, window);
-    int passo = 1;
-    for (QCheckBox* caixa : {u.Check1A, u.Check1B, u.Check1C, u.Check1D, u.Check1E, u.Check1G})
-        presses->watch(caixa, passo++);
+    new construcao::PressõesNosPassos(
+        caixasDosPassos(), [this](int passo, Qt::MouseButton botão) { Check1_MouseDown(passo, botão); }, window);
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,8 @@
 #include "shell/TopicPages.h"
 #include "shell/TopicScreen.h"
 
+class QCheckBox;
+
 namespace Ui {
 class Form4;
 }
@@ -94,7 +96,8 @@ private:
 
     // ---- construction (Form4Construction.cpp) ----
     // A mouse press on the box of step 1..6 (Check1A .. Check1E, Check1G),
-    // with any button; presses on a disabled box never get here.
+    // with any button; presses on a disabled box never get here
+    // (graph/construction/StepBoxes.h).
     void Check1_MouseDown(int step, Qt::MouseButton button);
     void Recomeçar_Click();
     // The six steps, each run by its box.
@@ -106,9 +109,9 @@ private:
     void ConjuntoDosPontosP(); // Check1G
     // Ticks and disables the box of the step, enables the next one.
     void concluirPasso(int step);
+    // The six boxes in the order of their steps.
+    std::array<QCheckBox*, 6> caixasDosPassos() const;
     // ---- end construction ----
-
-    friend class Form4StepBoxPresses;
 
     std::unique_ptr<Ui::Form4> ui_;
     graph::JanelaDeDesenho janela_;

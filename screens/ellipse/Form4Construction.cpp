@@ -4,7 +4,7 @@
 // The canvas is drawn on in the open: each drawing and each marker move shows
 // at once, and the moving lines of a frame are taken away by drawing them a
 // second time in invert mode. A step runs to its end without handling any
-// input; real time paces it (constructionPace.h).
+// input; real time paces it (graph/construction/framePace.h).
 #include <QCheckBox>
 #include <QLabel>
 
@@ -13,24 +13,28 @@
 #include <chrono>
 
 #include "graph/Shapes.h"
+#include "graph/construction/CanvasPieces.h"
+#include "graph/construction/StepBoxes.h"
 #include "platform/Canvas.h"
 #include "platform/Palette.h"
 #include "screens/ellipse/Form4.h"
 #include "screens/ellipse/construction.h"
-#include "screens/ellipse/constructionPace.h"
 #include "ui_Form4.h"
 
+using construcao::linha;
+using construcao::mover;
 using construcao::Peças;
 using construcao::Ponto;
+using construcao::ritmo;
 using platform::Canvas;
 using platform::DrawMode;
 using platform::LineStyle;
 
 namespace {
 
-// Markers wait out of sight at these corners.
-constexpr Ponto MarcadorArrumado{15.0f, 15.0f};
-constexpr Ponto BarraArrumada{20.0f, 20.0f};
+// Markers wait out of sight at the constructions' corners.
+constexpr Ponto MarcadorArrumado = construcao::FiguraArrumada;
+constexpr Ponto BarraArrumada = construcao::HasteArrumada;
 
 constexpr int CorDoSegmento = 12;  // light red
 constexpr int CorDoTraço = 9;      // light blue
@@ -46,14 +50,6 @@ QWidget* Image4(Ui::Form4& u, int i) {
     return m[i - 1];
 }
 
-std::array<QCheckBox*, 6> caixasDosPassos(Ui::Form4& u) {
-    return {u.Check1A, u.Check1B, u.Check1C, u.Check1D, u.Check1E, u.Check1G};
-}
-
-void mover(Canvas* tela, QWidget* marcador, Ponto canto) { tela->placeChild(marcador, canto.x, canto.y); }
-
-void linha(Canvas* tela, Ponto de, Ponto até) { tela->line(de.x, de.y, até.x, até.y); }
-
 // P–R, then P–L.
 void peças(Canvas* tela, const Peças& p) {
     linha(tela, p.p, p.r);
@@ -68,25 +64,18 @@ void traçoQueSeDesfaz(Canvas* tela) {
     tela->setPenWidth(1);
 }
 
-// The pace of a step whose frames each last tempoDeQuadro at the real pace.
-// What the student sees is shown at the pauses, where a whole frame stands
-// drawn, a little more often than the screen shows frames, so that the canvas
-// never has to repaint on its own between the two halves of a frame.
-construcao::Ritmo ritmo(Canvas* tela, std::chrono::nanoseconds tempoDeQuadro) {
-    using namespace std::chrono;
-    const auto escalado = duration_cast<nanoseconds>(tempoDeQuadro * platform::frameTimeScale());
-    const nanoseconds ecrã = milliseconds(tela->frameInterval());
-    const nanoseconds folga = std::max<nanoseconds>(milliseconds(1), ecrã / 5);
-    return construcao::Ritmo(escalado, ecrã - folga, [tela] { tela->flush(); });
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Presses on the boxes
 
+std::array<QCheckBox*, 6> Form4::caixasDosPassos() const {
+    const Ui::Form4& u = *ui_;
+    return {u.Check1A, u.Check1B, u.Check1C, u.Check1D, u.Check1E, u.Check1G};
+}
+
 void Form4::Check1_MouseDown(int step, Qt::MouseButton) {
-    if (step < 1 || step > 6 || !caixasDosPassos(*ui_)[step - 1]->isEnabled()) return;
+    if (step < 1 || step > 6 || !caixasDosPassos()[step - 1]->isEnabled()) return;
     switch (step) {
     case 1: PontosFixos(); break;
     case 2: SegmentoF1F2(); break;
@@ -98,12 +87,7 @@ void Form4::Check1_MouseDown(int step, Qt::MouseButton) {
     ui_->Picture3->flush();
 }
 
-void Form4::concluirPasso(int step) {
-    const std::array<QCheckBox*, 6> caixas = caixasDosPassos(*ui_);
-    caixas[step - 1]->setChecked(true);
-    caixas[step - 1]->setEnabled(false);
-    if (step < 6) caixas[step]->setEnabled(true);
-}
+void Form4::concluirPasso(int step) { construcao::concluirPasso(caixasDosPassos(), step); }
 
 // ---------------------------------------------------------------------------
 // The steps
@@ -257,13 +241,11 @@ void Form4::Recomeçar_Click() {
     Ui::Form4& u = *ui_;
     Canvas* tela = u.Picture3;
     tela->clearPicture();
-    for (QWidget* marcador : {Image1(u, 1), Image3(u, 1), Image4(u, 1), Image1(u, 2), Image3(u, 2), Image4(u, 2),
-                              Image1(u, 3), Image1(u, 4), Image1(u, 5), Image4(u, 3), Image4(u, 4), Image4(u, 5)})
-        mover(tela, marcador, MarcadorArrumado);
+    construcao::arrumar(tela,
+                        {Image1(u, 1), Image3(u, 1), Image4(u, 1), Image1(u, 2), Image3(u, 2), Image4(u, 2),
+                         Image1(u, 3), Image1(u, 4), Image1(u, 5), Image4(u, 3), Image4(u, 4), Image4(u, 5)},
+                        MarcadorArrumado);
     mover(tela, u.Shape1, BarraArrumada);
-
-    const std::array<QCheckBox*, 6> caixas = caixasDosPassos(u);
-    for (QCheckBox* caixa : caixas) caixa->setEnabled(caixa == u.Check1A);
-    for (QCheckBox* caixa : caixas) caixa->setChecked(false);
+    construcao::recomeçarSequência(caixasDosPassos());
     tela->flush();
 }

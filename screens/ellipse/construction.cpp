@@ -4,22 +4,11 @@ namespace construcao {
 
 namespace {
 
-// Positions are worked out in double precision and handed over in single.
-constexpr float simples(double valor) { return static_cast<float>(valor); }
-
 // How far the far ends of the pieces have slid in from ±7.5 when P stands at
 // x: 1.5 units over the 4 units P travels.
 constexpr double deslize(float x) { return 0.375 * x; }
 
 }  // namespace
-
-int passagens(const Contagem& contagem) {
-    int n = 0;
-    percorrer(contagem, [&n](float) { ++n; });
-    return n;
-}
-
-float valorFinal(const Contagem& contagem) { return percorrer(contagem, [](float) {}); }
 
 Ponto pontoP(float x) { return {x, simples(k * x / 4)}; }
 

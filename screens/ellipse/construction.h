@@ -4,39 +4,22 @@
 // the two pieces, the places of the markers that follow them, and the traced
 // curve. Pure functions of numbers, no widgets.
 //
-// The animation keeps its counters in single precision, advanced by adding a
-// single-precision step, and hands its positions to the canvas in single
-// precision: the number of frames of every step, and the last counter value
-// of a loop that the next drawing starts from, follow from that arithmetic.
+// Its counters are the constructions' counting loops of single precision
+// (graph/construction/countingLoops.h).
 #include <array>
+#include <chrono>
 #include <cmath>
 
-// (An ASCII name: moc, which reads every header a test includes, cannot
-// parse a namespace with accents.)
+#include "graph/construction/countingLoops.h"
+
 namespace construcao {
 
-// A counting loop of single precision: it runs while the counter has not
-// passed its end (not above it when rising, not below it when falling).
-struct Contagem {
-    float início;
-    float fim;
-    float passo;
-
-    bool continua(float contador) const { return passo > 0 ? contador <= fim : contador >= fim; }
-};
-
-// Runs corpo(contador) for every pass and returns the first counter value
-// past the end, the value the counter holds once the loop is over.
-template <class Corpo>
-float percorrer(const Contagem& contagem, Corpo&& corpo) {
-    float contador = contagem.início;
-    for (; contagem.continua(contador); contador += contagem.passo) corpo(contador);
-    return contador;
-}
-
-// Number of passes of a loop, and the counter once it is over.
-int passagens(const Contagem& contagem);
-float valorFinal(const Contagem& contagem);
+// The real pace: one frame time for the frames of steps 4 to 6 (step 4:
+// 4,000 frames, about 1.2 s; step 6: 34,003 frames, about 10 s).
+inline constexpr std::chrono::microseconds TempoDeQuadro{300};
+// Step 3 moves the bar 94,944 times without frames of its own; its descent
+// lasts as long as this many frames (about 1.5 s).
+inline constexpr int QuadrosDaDescidaDaBarra = 5000;
 
 // The loops of the steps.
 inline constexpr Contagem DescidaDaBarra{9.5f, 0.0f, -0.0001f};  // step 3: A1A2 comes down
@@ -60,12 +43,6 @@ inline constexpr double SemiEixoMenor = 4.0;
 inline constexpr float AbcissaDosPontosFixos = 6.0f;
 // The height of the traced curve above x = 4: P moves on y = k·x/4.
 inline const double k = SemiEixoMenor / SemiEixoMaior * std::sqrt(40.25);
-
-struct Ponto {
-    float x;
-    float y;
-    friend bool operator==(const Ponto&, const Ponto&) = default;
-};
 
 // One frame of steps 4 to 6: the point P and the far ends R and L of the
 // pieces P–R and P–L.

@@ -21,6 +21,8 @@
 #include "shell/TopicPages.h"
 #include "shell/TopicScreen.h"
 
+class QCheckBox;
+
 namespace Ui {
 class Form5;
 }
@@ -103,6 +105,21 @@ private:
     // The construction's start: every piece put away, the boxes unticked,
     // the first one alone enabled.
     void arrumarConstrução();
+    // A mouse press on the box of step 1..7 (Check2A .. Check2G), with any
+    // button; presses on a disabled box never get here
+    // (graph/construction/StepBoxes.h).
+    void Check2_MouseDown(int step, Qt::MouseButton button);
+    void Recomeçar_Click();
+    // The seven steps, each run by its box.
+    void Focos();               // Check2A
+    void SegmentoF1F2();        // Check2B
+    void DescidaDeA1A2();       // Check2C
+    void PontoP();              // Check2D
+    void ArcoEmF2();            // Check2E
+    void ArcoEmF1();            // Check2F
+    void RamosDaHipérbole();    // Check2G
+    // The seven boxes in the order of their steps.
+    std::array<QCheckBox*, 7> caixasDosPassos() const;
     // ---- end construction ----
 
     std::unique_ptr<Ui::Form5> ui_;

@@ -21,6 +21,8 @@
 #include "graph/JanelaDeDesenho.h"
 #include "shell/TopicScreen.h"
 
+class QCheckBox;
+
 namespace Ui {
 class Form6;
 }
@@ -101,6 +103,22 @@ private:
     void ligarConstrução(QMainWindow* window);
     // Puts the pieces away and sets the boxes' initial state (start-up).
     void arrumarConstrução();
+    // A mouse press on the box of step 1..8 (Check3A .. Check3G, Check3I),
+    // with any button; presses on a disabled box never get here
+    // (graph/construction/StepBoxes.h).
+    void Check3_MouseDown(int step, Qt::MouseButton button);
+    void Recomeçar_Click();
+    // The eight steps, each run by its box.
+    void DirectrizEFoco();         // Check3A
+    void PerpendicularFO();        // Check3B
+    void Vértice();                // Check3C
+    void PontoQ();                 // Check3D
+    void PrimeiraParalela();       // Check3E
+    void PrimeiroCírculo();        // Check3F
+    void SegundoCírculo();         // Check3G
+    void PontosDaParábola();       // Check3I
+    // The eight boxes in the order of their steps.
+    std::array<QCheckBox*, 8> caixasDosPassos() const;
     // ---- end construction ----
 
     std::unique_ptr<Ui::Form6> ui_;

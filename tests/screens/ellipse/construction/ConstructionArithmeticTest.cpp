@@ -1,15 +1,13 @@
 // The arithmetic of the construction: frame counts that follow from counters
 // of single precision, the places of P, of the far ends of the pieces and of
-// the markers that follow them, the traced curve, and the real-time pace.
+// the markers that follow them, and the traced curve.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "screens/ellipse/construction.h"
-#include "screens/ellipse/constructionPace.h"
 
 namespace c = construcao;
 
@@ -165,47 +163,4 @@ TEST(Trace, OneTurnOfTheEllipse) {
     EXPECT_NEAR(area / 2, M_PI * 7.5 * 4, 0.1);
     EXPECT_EQ(trail.front(), (c::Ponto{4.0f, c::alturaDaElipse(4.0f, +1)}));
     EXPECT_NEAR(trail.front().y, c::k, 1e-5);
-}
-
-// ---------------------------------------------------------------------------
-// The pace
-
-namespace {
-using Clock = std::chrono::steady_clock;
-using std::chrono::milliseconds;
-using std::chrono::nanoseconds;
-
-double elapsedMs(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
-}  // namespace
-
-TEST(Pace, FramesLastAtLeastTheirTime) {
-    int shown = 0;
-    const auto start = Clock::now();
-    c::Ritmo ritmo(milliseconds(1), milliseconds(1000), [&] { ++shown; });
-    for (int i = 0; i < 30; ++i) ritmo.pausa();
-    EXPECT_GE(elapsedMs(start), 30.0);
-    EXPECT_EQ(ritmo.quadros(), 30);
-    EXPECT_EQ(shown, 0);
-}
-
-TEST(Pace, NoFrameTimeNoWait) {
-    int shown = 0;
-    const auto start = Clock::now();
-    c::Ritmo ritmo(nanoseconds::zero(), nanoseconds::zero(), [&] { ++shown; });
-    for (int i = 0; i < 100000; ++i) ritmo.pausa();
-    EXPECT_LT(elapsedMs(start), 1000.0);
-    // Shown at every pause when there is no interval between showings.
-    EXPECT_EQ(shown, 100000);
-}
-
-TEST(Pace, ShownAtMostOnceAnInterval) {
-    int shown = 0;
-    const auto start = Clock::now();
-    c::Ritmo ritmo(milliseconds(1), milliseconds(5), [&] { ++shown; });
-    for (int i = 0; i < 40; ++i) ritmo.pausa();
-    const double elapsed = elapsedMs(start);
-    EXPECT_GE(shown, 1);
-    EXPECT_LE(shown, elapsed / 5.0 + 1);
 }

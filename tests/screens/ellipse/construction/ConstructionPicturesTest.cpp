@@ -6,40 +6,16 @@
 // also written into that folder (resources/construction, to renew them).
 #include <QtTest>
 
-#include <QDir>
 #include <QImage>
 
 #include "ConstructionPictures.h"
 
+using namespace construction_pictures;
+
 namespace {
 
-QImage committed(const QString& fileName) {
-    return QImage(QStringLiteral(":/construction/") + fileName).convertToFormat(QImage::Format_ARGB32);
-}
-
-bool transparent(QRgb pixel) { return qAlpha(pixel) == 0; }
-
-// The smallest rectangle that holds every pixel that is not transparent.
-QRect ink(const QImage& image) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!transparent(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// Every pixel that shows has exactly the colour (texts are smoothed: their
-// edges show it partly, never in another colour); sharp pictures show it
-// fully or not at all.
-bool onlyIn(const QImage& image, const QColor& colour, bool sharp) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (transparent(p)) continue;
-            if (qRgb(qRed(p), qGreen(p), qBlue(p)) != colour.rgb()) return false;
-            if (sharp && qAlpha(p) != 255) return false;
-        }
-    return true;
+QImage ellipsePicture(const QString& fileName) {
+    return construction_pictures::committed(QStringLiteral(":/construction/") + fileName);
 }
 
 }  // namespace
@@ -50,11 +26,7 @@ class ConstructionPicturesTest : public QObject {
 private slots:
     void initTestCase() {
         construction_pictures::installFaces();
-        const QString folder = qEnvironmentVariable("TALVIRA_WRITE_CONSTRUCTION_PICTURES");
-        if (folder.isEmpty()) return;
-        QVERIFY(QDir().mkpath(folder));
-        for (const construction_pictures::Picture& picture : construction_pictures::allPictures())
-            QVERIFY(picture.image.save(QDir(folder).filePath(picture.fileName), "PNG"));
+        QVERIFY(construction_pictures::writeOnRequest(construction_pictures::allPictures()));
     }
 
     void drawnWhole() {
@@ -88,12 +60,12 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QSize, size);
         QFETCH(QColor, colour);
-        const QImage image = committed(fileName);
+        const QImage image = ellipsePicture(fileName);
         QVERIFY2(!image.isNull(), qPrintable(fileName));
         QCOMPARE(image.size(), size);
         QVERIFY(!ink(image).isEmpty());
         const bool marker = size == QSize(16, 16);
-        QVERIFY(onlyIn(image, colour, marker));
+        QVERIFY(onlyIn(image, {colour}, marker));
         // Markers show the canvas around what they show.
         if (marker)
             for (const QPoint corner : {QPoint(0, 15), QPoint(15, 0), QPoint(15, 15)})
@@ -110,7 +82,7 @@ private slots:
 
     void dotsAreCentredDiscs() {
         QFETCH(QString, fileName);
-        const QImage image = committed(fileName);
+        const QImage image = ellipsePicture(fileName);
         QCOMPARE(ink(image), QRect(4, 4, 8, 8));
         for (const QPoint corner : {QPoint(4, 4), QPoint(11, 4), QPoint(4, 11), QPoint(11, 11)})
             QVERIFY(transparent(image.pixel(corner)));
@@ -135,7 +107,7 @@ private slots:
     void labelsFromTheTopLeft() {
         QFETCH(QString, fileName);
         QFETCH(bool, indexed);
-        const QImage image = committed(fileName);
+        const QImage image = ellipsePicture(fileName);
         const QRect box = ink(image);
         QVERIFY2(box.left() <= 1 && box.top() <= 1, qPrintable(fileName));
         // The index reaches below the capital.

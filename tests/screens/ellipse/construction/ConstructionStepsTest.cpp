@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -22,7 +23,7 @@
 #include "platform/Palette.h"
 #include "screens/ellipse/Form4.h"
 #include "screens/ellipse/construction.h"
-#include "screens/ellipse/constructionPace.h"
+#include "tests/support/ConstructionChecks.h"
 
 using platform::Canvas;
 
@@ -302,21 +303,12 @@ void ConstructionStepsTest::onlyTheEnabledBoxRuns() {
     runSteps(1, done);
     verifyBoxesAfter(done);
     const Snapshot before = snapshot();
-    for (int step = 1; step <= 6; ++step)
-        if (step != done + 1)
-            for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) press(step, button);
+    const std::array<QCheckBox*, 6> boxes{box(1), box(2), box(3), box(4), box(5), box(6)};
+    construction_checks::pressAllBut(boxes, done + 1);
     QVERIFY(snapshot() == before);
 }
 
-void ConstructionStepsTest::anyMouseButtonRunsTheStep_data() {
-    QTest::addColumn<Qt::MouseButton>("button");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers{};
-    QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers{};
-    QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers{};
-    QTest::newRow("shift right") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
-    QTest::newRow("control left") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier);
-}
+void ConstructionStepsTest::anyMouseButtonRunsTheStep_data() { construction_checks::mouseButtonRows(); }
 
 void ConstructionStepsTest::anyMouseButtonRunsTheStep() {
     QFETCH(Qt::MouseButton, button);

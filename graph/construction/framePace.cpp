@@ -1,4 +1,4 @@
-#include "screens/ellipse/constructionPace.h"
+#include "graph/construction/framePace.h"
 
 #include <utility>
 

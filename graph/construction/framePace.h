@@ -1,5 +1,5 @@
 #pragma once
-// The pace of the animated construction: real time, not the speed of the
+// The pace of the animated constructions: real time, not the speed of the
 // machine. Frame n of a step ends no earlier than n frame times after the
 // step began; the wait is a busy wait on a steady clock, so that no pending
 // input is handled while a step runs. Whatever the drawing costs is taken out
@@ -9,13 +9,6 @@
 #include <functional>
 
 namespace construcao {
-
-// The real pace: one frame time for the frames of steps 4 to 6 (step 4:
-// 4,000 frames, about 1.2 s; step 6: 34,003 frames, about 10 s).
-inline constexpr std::chrono::microseconds TempoDeQuadro{300};
-// Step 3 moves the bar 94,944 times without frames of its own; its descent
-// lasts as long as this many frames (about 1.5 s).
-inline constexpr int QuadrosDaDescidaDaBarra = 5000;
 
 class Ritmo {
 public:
