@@ -1,10 +1,21 @@
 #include "graph/PlotterEquation.h"
 
 #include <cmath>
+#include <utility>
 
 #include "graph/DecimalText.h"
 
 namespace graph {
+
+std::optional<std::string> leftMinusRight(std::string_view equation) {
+    const std::size_t equals = equation.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    std::string expression(equation.substr(0, equals));
+    expression += "-(";
+    expression += equation.substr(equals + 1);
+    expression += ')';
+    return expression;
+}
 
 PreparedEquation prepareEquation(const std::string& typed) {
     const std::size_t first = typed.find_first_not_of(' ');
@@ -26,10 +37,9 @@ PreparedEquation prepareEquation(const std::string& typed) {
     }
 
     if (product.find_first_of("<>") != std::string::npos) return {EquationProblem::Inequality, {}};
-    const std::size_t equals = product.find('=');
-    if (equals == std::string::npos) return {EquationProblem::NoRightSide, {}};
-    return {EquationProblem::None,
-            product.substr(0, equals) + "-(" + product.substr(equals + 1) + ")"};
+    std::optional<std::string> expression = leftMinusRight(product);
+    if (!expression) return {EquationProblem::NoRightSide, {}};
+    return {EquationProblem::None, std::move(*expression)};
 }
 
 const char* problemMessage(EquationProblem problem) {

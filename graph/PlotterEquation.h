@@ -6,6 +6,7 @@
 // (0,0), (1,0), (2,0), (0,1), (0,2) and (1,1).
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "graph/TracerBranches.h"
 #include "interpreter/clsEquation.h"
@@ -23,6 +24,12 @@ struct PreparedEquation {
     EquationProblem problem = EquationProblem::None;
     std::string expression;   // left-(right), when there is no problem
 };
+
+// "left=right" as the one expression "left-(right)", which is 0 exactly on
+// the curve or at the roots: split at the first "=", the right part keeping
+// any further "=" (the interpreter passes over it). Nothing when the text
+// has no "=". Every screen that reads an equation rewrites it here.
+std::optional<std::string> leftMinusRight(std::string_view equation);
 
 // Trims the spaces at both ends (an empty text is refused), removes every
 // space, writes the lower-case pair "xy" as "x*y", refuses "<" and ">" and a

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graph/DecimalText.h"
+#include "graph/PlotterEquation.h"
 #include "graph/conics.h"
 #include "interpreter/clsEquation.h"
 
@@ -31,16 +32,6 @@ std::optional<double> avaliar(clsEquation& intérprete, double x) {
 
 }  // namespace
 
-std::optional<std::string> reescrita(std::string_view equação) {
-    const std::size_t igual = equação.find('=');
-    if (igual == std::string_view::npos) return std::nullopt;
-    std::string texto(equação.substr(0, igual));
-    texto += "-(";
-    texto += equação.substr(igual + 1);
-    texto += ')';
-    return texto;
-}
-
 Coeficientes deAmostras(double d, double g1, double g2, double gMenos1) {
     Coeficientes k;
     k.a = (g2 - 3 * g1 - gMenos1) / 6;
@@ -63,7 +54,7 @@ EquaçãoLida lerEquação(std::string_view texto) {
         return lida;
     }
     lida.F = std::string(texto);
-    const std::optional<std::string> F = reescrita(texto);
+    const std::optional<std::string> F = graph::leftMinusRight(texto);
     if (!F) {
         lida.leitura = Leitura::SemSegundoMembro;
         return lida;

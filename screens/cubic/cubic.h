@@ -20,10 +20,6 @@ struct Coeficientes {
 // ---------------------------------------------------------------------------
 // Reading the equation
 
-// "left=right" as the expression left-(right), which is 0 exactly at the
-// roots; split at the first "=". Nothing when the text has no "=".
-std::optional<std::string> reescrita(std::string_view equação);
-
 // a, b and c from the values g1, g2, g-1 at x = 1, 2, -1 of the equation
 // with its constant term d taken away: exact for any cubic polynomial.
 Coeficientes deAmostras(double d, double g1, double g2, double gMenos1);

@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         Read{"x^3+5x^2-2x-8=0", 1, 5, -2, -8, "x^3+5x^2-2x-8-(0)-(-8)"},
         // Blanks stay in the texts; the interpreter skips them.
         Read{" 2x^3 + 3 = x ", 2, 0, -1, 3, " 2x^3 + 3 -( x )-(3)"},
+        // Split at the first "=": the rest keeps its "=", which the
+        // interpreter passes over between digits, so "1=2" reads as 12.
+        Read{"x^3=1=2", 1, 0, 0, -12, "x^3-(1=2)-(-12)"},
         // Plain decimals, never an exponent ("1e-07" would read as 1·e - 7).
         Read{"x^3+0.0000001=0", 1, 0, 0, 0.0000001, "x^3+0.0000001-(0)-(0.0000001)"},
         // The interpreter's undefined marker is a number like any other:
