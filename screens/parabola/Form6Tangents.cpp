@@ -36,6 +36,10 @@ const QString EscreverARecta = QStringLiteral("Deve escrever a equação da reta
 const QString SemPontoNaAbscissa = QStringLiteral("A parábola não tem qualquer ponto com essa abcissa.");
 const QString SemPontoComEssaAbcissa = QStringLiteral("A parábola não tem ponto com essa abcissa.");
 const QString PontoNãoExterior = QStringLiteral("O ponto não é exterior à parábola.");
+// A parabola of coefficient 0 is the line y = 0 (or x = 0): no tangent can
+// be found on it, and the student is asked for a parabola, as the reduced
+// parabolas of "Gráficos" ask.
+const QString EscreverAEquação = QStringLiteral("Deve escrever a equação da parábola.");
 
 constexpr qint16 True = -1;
 
@@ -114,6 +118,14 @@ bool verificar(QWidget* w, qint16 desenhada, const QString& porDesenhar,
     return true;
 }
 
+// A left or right parabola of coefficient 0 ends the click with its message,
+// before anything is drawn.
+bool degenerada(QWidget* w, double coeficiente) {
+    if (coeficiente != 0) return false;
+    platform::messageBox(w, EscreverAEquação, MessageIcon::Information);
+    return true;
+}
+
 }  // namespace
 
 // ---- the two parabolas -------------------------------------------------------------
@@ -177,7 +189,7 @@ void Form6::Desenhar2_Click() {
     const std::optional<double> a = graph::avaliar(intérprete, ui_->Parábola1->text(), w);
     if (!a) return;
     // y = 0·x² has no tangent of its own (p = 1/(2a) has no value).
-    if (*a == 0) return;
+    if (degenerada(w, *a)) return;
     const double p = parabola::parâmetroEsquerdo(*a);
     const double x0 = graph::númeroInicialDaCaixa(ui_->Abcissa1);
     const double y0 = *a * x0 * x0;
@@ -202,7 +214,7 @@ void Form6::Desenhar3_Click() {
     const double p = ParâmetroParábola.value_or(0);
     // A right parabola drawn from a = 0 is the line y = 0: it has no point
     // of its own to work on (x0/(2p) has no value).
-    if (p == 0) return;
+    if (degenerada(w, p)) return;
     if (x0 / (2 * p) < 0) {
         platform::messageBox(w, SemPontoNaAbscissa, MessageIcon::None);
         return;
@@ -239,7 +251,7 @@ void Form6::Desenhar4_Click() {
     if (!lido) return;
     const std::optional<double> a = graph::avaliar(intérprete, ui_->Parábola1->text(), w);
     if (!a) return;
-    if (*a == 0) return;
+    if (degenerada(w, *a)) return;
     const parabola::Point ponto = *lido;
     const std::optional<std::array<parabola::Line, 2>> tangentes =
         parabola::tangentesEsquerdasDeUmPonto(parabola::parâmetroEsquerdo(*a), ponto);
@@ -302,7 +314,7 @@ void Form6::Desenhar6_Click() {
     if (!dada) return;
     const std::optional<double> a = graph::avaliar(intérprete, ui_->Parábola1->text(), w);
     if (!a) return;
-    if (*a == 0) return;
+    if (degenerada(w, *a)) return;
     const double p = parabola::parâmetroEsquerdo(*a);
 
     graph::TelaViva telaViva(janela_);

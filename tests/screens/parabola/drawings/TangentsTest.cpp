@@ -164,17 +164,22 @@ private slots:
     }
 
     // a = 0 leaves y = 0·x², which has no tangent: the left buttons end
-    // with nothing drawn; m = 0 draws the line but no tangent, and so does a
-    // right parabola drawn from 0. The fields stay as they were.
+    // with nothing drawn and ask for a parabola; m = 0 draws the line but no
+    // tangent, and so does a right parabola drawn from 0. The fields stay as
+    // they were.
     void degenerateCasesDrawNothingMore() {
+        const QString askForAParabola = QStringLiteral("i:Deve escrever a equação da parábola.");
         press(QStringLiteral("Command3"));
         press(QStringLiteral("Command4"));
-        setText(QStringLiteral("Parábola1"), QStringLiteral("3-3"));
         const QImage before = image();
-        for (const char* button : {"Desenhar2", "Desenhar4", "Desenhar6"}) press(QString::fromUtf8(button));
-        QCOMPARE(image(), before);
-        QCOMPARE(messages(), QStringList{});
-        verifyNormalState();
+        for (const char* zero : {"3-3", "-0"}) {
+            setText(QStringLiteral("Parábola1"), QString::fromUtf8(zero));
+            for (const char* button : {"Desenhar2", "Desenhar4", "Desenhar6"}) press(QString::fromUtf8(button));
+            QCOMPARE(image(), before);
+            QCOMPARE(messages(), QStringList(3, askForAParabola));
+            verifyNormalState();
+            recorder.messages.clear();
+        }
 
         // The line y = 5 is parallel to the right parabola's axis.
         setText(QStringLiteral("EqRecta"), QStringLiteral("5"));
@@ -194,6 +199,8 @@ private slots:
         const QImage flat = image();
         press(QStringLiteral("Desenhar3"));
         QCOMPARE(image(), flat);
+        QCOMPARE(messages(), QStringList{askForAParabola});
+        recorder.messages.clear();
         setText(QStringLiteral("EqRecta"), QStringLiteral("2x-6"));
         press(QStringLiteral("Desenhar7"));
         press(QStringLiteral("Desenhar5"));
