@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -40,6 +42,13 @@ constexpr double RaioDoMarcador = 0.1;
 // A run of x never leaves the visible world (±12.96) by more than this: a
 // centre typed as "1e20" draws what shows and returns at once.
 constexpr double AlcanceDasCorridas = 13;
+
+// Where every text of a click is read before it draws. A square root
+// undefined at one x ends the evaluation there and hides what the rest of
+// the text would raise (a blank k leaves "+(" with nothing before it), so
+// the texts are read at both ends of the runs too, where the root of the
+// left and right branches is defined whenever any of them shows.
+constexpr std::array<double, 3> AbcissasDeLeitura{0, -AlcanceDasCorridas, AlcanceDasCorridas};
 
 // Ends of the element lines are kept this close to the window, so that a
 // bound such as 1e300 draws the same visible segment.
@@ -148,11 +157,11 @@ static void desenharHipérbole(Form5& form, Ui::Form5& u, hyperbola::Position po
     // Every text the click evaluates is read once before anything is drawn:
     // one the interpreter cannot read ends the click with its reason.
     clsEquation intérprete;
-    for (const QString& texto : {ramo(l, true, posição), ramo(l, false, posição)})
-        if (!graph::avaliar(intérprete, texto, w)) return;
-    if (assímptotas)
-        for (bool primeira : {true, false})
-            if (!graph::avaliar(intérprete, assímptota(l, primeira), w)) return;
+    QStringList textos{ramo(l, true, posição), ramo(l, false, posição)};
+    if (assímptotas) textos << assímptota(l, true) << assímptota(l, false);
+    for (const QString& texto : textos)
+        for (double x : AbcissasDeLeitura)
+            if (!graph::avaliar(intérprete, texto, w, x)) return;
 
     Canvas& kept = *janela.Picture1();
     Canvas& live = *janela.Picture2();

@@ -321,6 +321,13 @@ private slots:
                                 << QStringList{abc} << true;
         QTest::newRow("k unreadable") << QStringList{"TranslHipérboleY=((", "DesenharHipérbole2"}
                                       << QStringList{"i:" + kError + "Número de parênteses incorrecto."} << true;
+        // A blank k pastes "+(" after nothing: the text cannot be read,
+        // though the square root at the centre is undefined before the
+        // interpreter gets that far.
+        QTest::newRow("k blank, left") << QStringList{"TranslHipérboleY= ", "DesenharHipérbole1"}
+                                       << QStringList{"i:" + kError + "Expressão inválida"} << true;
+        QTest::newRow("k blank, right") << QStringList{"TranslHipérboleY=", "DesenharHipérbole2"}
+                                        << QStringList{"i:" + kError + "Expressão inválida"} << true;
         // "Tangentes": the hyperbolas
         QTest::newRow("C 0") << QStringList{"HipérboleC=0", "DesenharHipérboleTangente1"} << QStringList{hipérbole}
                              << true;
