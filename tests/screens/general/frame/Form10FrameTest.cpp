@@ -142,6 +142,8 @@ private slots:
         for (const char* image : {"Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9",
                                   "Image10", "Image11", "Image12", "Image13", "Image14", "Image15"})
             QVERIFY2(!control<QLabel>(QString::fromUtf8(image))->pixmap().isNull(), image);
+        // The cylinder lets the frame's own ground show around it.
+        QCOMPARE(qAlpha(control<QLabel>("Image14")->pixmap().toImage().pixel(0, 0)), 0);
     }
 
     // The pictures that reach a frame's edge (Image4 stands at the top of
