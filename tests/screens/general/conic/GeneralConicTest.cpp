@@ -191,3 +191,15 @@ TEST(PlotChoice, CentresAndLines) {
     EXPECT_TRUE(verticalLines(coefficientsOf("5=0")).empty());
     EXPECT_TRUE(verticalLines(coefficientsOf("x^2+y^2=1")).empty());
 }
+// Whole coefficients too large for exact invariants: what cancels in them is
+// still no invariant, so the degenerate conics keep their kind.
+TEST(Analysis, LargeWholeCoefficientsOfDegenerateConics) {
+    struct Row {
+        std::string equation;
+        Kind kind;
+    };
+    for (const Row& r : std::vector<Row>{{"(123456x-654321y+111111)^2=0", Kind::RectasCoincidentes},
+                                         {"(123456x-654321y+111111)*(3x+y)=0", Kind::RectasConcorrentes},
+                                         {"(1000x+1000y)^2=1000000", Kind::RectasParalelas}})
+        EXPECT_EQ(kindOf(coefficientsOf(r.equation)), r.kind) << r.equation;
+}
