@@ -688,7 +688,9 @@ Picture anglePicture(const AnglePicture& a) {
     const V3 cut{0, 0, a.cutHeight};
     Case cs{cone, makePlane(normal, cut - steepest * a.shift, steepest, a.halfLength, a.halfWidth)};
 
-    QImage img = whiteImage(a.size.width(), a.size.height());
+    // On a clear ground: the frame's white shows through, and so does its
+    // border where a picture reaches the frame's edge (Image4 stands at its top).
+    QImage img = clearImage(a.size.width(), a.size.height());
     QPainter p(&img);
     // Turned from the plane's horizontal lines, so that the plane and its
     // section show as a surface while the angles stay nearly true.

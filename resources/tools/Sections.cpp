@@ -21,7 +21,8 @@ const QColor Blue(0, 0, 255);
 // of it: the two lines of the section in a stronger blue, the back of the
 // base dashed.
 QImage cylinder() {
-    QImage img = whiteImage(104, 164);   // 1560 x 2460 twips
+    // On a clear ground, so the frame's own ground shows around it.
+    QImage img = clearImage(104, 164);   // 1560 x 2460 twips
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     const double cx = 52, rx = 32, ry = 10, top = 24, bottom = 140;

@@ -4,7 +4,10 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <algorithm>
+
 #include "graph/ErroNaExpressao.h"
+#include "platform/Twips.h"
 #include "screens/general/Form10.h"
 #include "screens/general/generalConic.h"
 #include "ui_Form10.h"
@@ -24,6 +27,13 @@ QString textoRegional(double value) {
 void escrever(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
+}
+
+// A caption or value stands at its designed place unless the text before it
+// has grown into it: it then follows that text, `espaço` twips after it, so a
+// long number never runs into the next caption.
+void seguir(const QLabel* anterior, QLabel* label, QPoint lugar, int espaço) {
+    label->move(std::max(lugar.x(), anterior->geometry().right() + 1 + platform::px(espaço)), lugar.y());
 }
 
 }  // namespace
@@ -66,6 +76,12 @@ void Form10::Analisar_Click() {
     if (const std::optional<double> q = geral::roundedQuotient(v)) escrever(u.Label44, textoRegional(*q));
     escrever(u.Label45, textoRegional(v.K));
     escrever(u.Label20, QString::fromUtf8(geral::kindText(geral::kindOf(v))));
+
+    // Each row reads as a sentence: "Δ = value, J = value" and "Δ/L = value, K = value".
+    seguir(u.Label3, u.Label1, platform::pxPoint(2340, 960), 180);
+    seguir(u.Label1, u.Label4, platform::pxPoint(2820, 960), 105);
+    seguir(u.Label44, u.Label43, platform::pxPoint(2340, 1380), 180);
+    seguir(u.Label43, u.Label45, platform::pxPoint(2820, 1380), 105);
 }
 
 void Form10::Command3_Click() { ui_->Frame1->hide(); }

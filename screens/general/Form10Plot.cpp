@@ -30,7 +30,7 @@ void Form10::Command2_Click() {
         live.show();
     });
     if (!lidos) return;
-    const graph::Coefficients c = graph::withoutResidue(*lidos);
+    const graph::Coefficients c = geral::significantCoefficients(*lidos);
 
     const std::optional<int> espessura = janela_.Espessura();
     const auto larguraDaCaneta = [&](std::optional<int> largura) {

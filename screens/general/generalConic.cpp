@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <initializer_list>
 
 #include "graph/conics.h"
 
@@ -20,20 +21,46 @@ Invariants invariants(const Coefficients& c) {
     return v;
 }
 
-double scaleOf(const Coefficients& c) {
+namespace {
+
+// A whole coefficient below this came from exact probes (every digit of the
+// probe texts is kept, the formulas add and halve exact values), so a set of
+// whole coefficients holds no residue: a residue is a tiny fraction.
+constexpr double kExactWhole = 1e15;
+// Whole coefficients below this give exact invariants: no product in them
+// reaches 2^53.
+constexpr double kExactInvariants = 131072;   // 2^17
+
+bool wholeNumbers(const Coefficients& c, double below) {
+    for (double v : {c.A, c.B, c.C, c.D, c.E, c.F})
+        if (!(std::abs(v) < below) || v != std::trunc(v)) return false;
+    return true;
+}
+
+double largestOf(std::initializer_list<double> terms) {
     double largest = 0;
-    for (double v : {c.A, c.B, c.C, c.D, c.E, c.F}) largest = std::max(largest, std::abs(v));
+    for (double t : terms) largest = std::max(largest, std::abs(t));
     return largest;
 }
 
+}  // namespace
+
+Coefficients significantCoefficients(const Coefficients& given) {
+    return wholeNumbers(given, kExactWhole) ? given : graph::withoutResidue(given);
+}
+
 Invariants significantInvariants(const Coefficients& given) {
-    const Coefficients c = graph::withoutResidue(given);
+    const Coefficients c = significantCoefficients(given);
     Invariants v = invariants(c);
-    const double s = scaleOf(c);
-    if (negligible(v.Delta, s * s * s)) v.Delta = 0;
-    if (negligible(v.J, s * s)) v.J = 0;
-    if (negligible(v.K, s * s)) v.K = 0;
-    if (negligible(v.I, s)) v.I = 0;
+    if (wholeNumbers(c, kExactInvariants)) return v;
+    // Each invariant against the largest of the terms it is the sum of: a
+    // value that small is what their cancellation left.
+    const double A = c.A, B = c.B, C = c.C, D = c.D, E = c.E, F = c.F;
+    if (negligible(v.Delta, largestOf({A * C * F, B * D * E / 4, C * D * D / 4, A * E * E / 4, F * B * B / 4})))
+        v.Delta = 0;
+    if (negligible(v.J, largestOf({A * C, B * B / 4}))) v.J = 0;
+    if (negligible(v.K, largestOf({A * F, D * D / 4, C * F, E * E / 4}))) v.K = 0;
+    if (negligible(v.I, largestOf({A, C}))) v.I = 0;
     return v;
 }
 
@@ -80,7 +107,7 @@ std::optional<double> roundedQuotient(const Invariants& v) {
 }
 
 PlotCase plotCase(const Coefficients& given) {
-    const Coefficients c = graph::withoutResidue(given);
+    const Coefficients c = significantCoefficients(given);
     const Invariants v = significantInvariants(c);
     if (v.Delta == 0 && v.J > 0) return PlotCase::Point;
     if (c.C != 0) return PlotCase::TwoBranches;
@@ -91,13 +118,13 @@ PlotCase plotCase(const Coefficients& given) {
 }
 
 Point centre(const Coefficients& given) {
-    const Coefficients c = graph::withoutResidue(given);
+    const Coefficients c = significantCoefficients(given);
     const double d = 4 * c.A * c.C - c.B * c.B;
     return {(c.B * c.E - 2 * c.C * c.D) / d, (c.B * c.D - 2 * c.A * c.E) / d};
 }
 
 std::vector<double> verticalLines(const Coefficients& given) {
-    const Coefficients c = graph::withoutResidue(given);
+    const Coefficients c = significantCoefficients(given);
     std::vector<double> lines;
     switch (plotCase(c)) {
     case PlotCase::NoY: {

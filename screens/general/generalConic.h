@@ -6,11 +6,11 @@
 //
 // The coefficients come from probing a typed equation, so a term the student
 // never wrote can carry rounding residue ("0.1x^2+0.3x+0.7" leaves a y² of
-// about 1E-17). Every choice below therefore works on the coefficients with
-// the negligible ones taken as 0 (graph::withoutResidue), and compares the
-// invariants with 0 relative to the size of the coefficients: a determinant
-// of three rows scales as the cube of that size, J and K as its square.
-// Integer coefficients are never affected: their invariants are exact.
+// about 1E-17). Every choice below therefore works on the significant
+// coefficients (the negligible ones taken as 0, graph::withoutResidue), and
+// compares each invariant with 0 relative to the largest of the terms it is
+// the sum of. Whole coefficients are never affected: their probes are exact,
+// and so are their invariants while they are small enough.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -32,12 +32,16 @@ struct Invariants {
 };
 Invariants invariants(const Coefficients& c);
 
-// The largest magnitude among the six coefficients.
-double scaleOf(const Coefficients& c);
+// The coefficients with the residue of the probes taken as 0: a set of whole
+// coefficients (below 1E15) is kept as it is, any other is cleaned by
+// graph::withoutResidue (within 1E-9 of the largest is 0).
+Coefficients significantCoefficients(const Coefficients& c);
 
-// The invariants of the cleaned coefficients, with Δ set to 0 when it is
-// below kRelativeZero times scale³, and J and K when below kRelativeZero
-// times scale². These are the values the screen shows and classifies.
+// The invariants of the significant coefficients, each set to 0 when it is
+// below kRelativeZero times the largest of its own terms (|ACF|, |BDE/4|, ...
+// for Δ; |AC|, |B²/4| for J; |AF|, |D²/4|, |CF|, |E²/4| for K). Whole
+// coefficients below 2^17 give exact invariants, kept as they are. These are
+// the values the screen shows and classifies.
 Invariants significantInvariants(const Coefficients& c);
 
 // The nine kinds, in the order they are tested.

@@ -104,6 +104,32 @@ TEST(Analysis, RoundingResidueIsNoTerm) {
     EXPECT_FALSE(roundedQuotient(v).has_value());
 }
 
+// Whole coefficients far apart in size are exact, not residue: a circle of
+// radius about 10^6 is no pair of coincident lines.
+TEST(Analysis, WholeCoefficientsOfWideSpreadKeepTheirKind) {
+    struct Row {
+        std::string equation;
+        double delta, j;
+        Kind kind;
+    };
+    const std::vector<Row> rows = {
+        {"x^2+y^2=999999999999", -999999999999, 1, Kind::Elipse},
+        {"999999999999x^2+y^2=1", -999999999999, 999999999999, Kind::Elipse},
+        {"x^2+y^2+999999999999=0", 999999999999, 1, Kind::ElipseImaginária},
+        {"x^2-y^2=999999999999", 999999999999, -1, Kind::Hipérbole},
+        {"x^2+999999999999y=0", -999999999999.0 * 999999999999.0 / 4, 0, Kind::Parábola},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.equation);
+        const Invariants v = significantInvariants(coefficientsOf(r.equation));
+        EXPECT_DOUBLE_EQ(v.Delta, r.delta);
+        EXPECT_DOUBLE_EQ(v.J, r.j);
+        EXPECT_EQ(kindOf(v), r.kind);
+    }
+    EXPECT_EQ(plotCase(coefficientsOf("x^2+y^2=999999999999")), PlotCase::TwoBranches);
+    EXPECT_EQ(verticalLines(coefficientsOf("x^2-1000000000000=0")), (std::vector<double>{1e6, -1e6}));
+}
+
 TEST(Analysis, QuotientRoundsHalfToEven) {
     EXPECT_DOUBLE_EQ(*roundedQuotient({5, 400, 0, 0}), 0.012);    // 0.0125
     EXPECT_DOUBLE_EQ(*roundedQuotient({15, 400, 0, 0}), 0.038);   // 0.0375
@@ -164,4 +190,16 @@ TEST(PlotChoice, CentresAndLines) {
     EXPECT_EQ(verticalLines(coefficientsOf("2x-3=0")), (std::vector<double>{1.5}));
     EXPECT_TRUE(verticalLines(coefficientsOf("5=0")).empty());
     EXPECT_TRUE(verticalLines(coefficientsOf("x^2+y^2=1")).empty());
+}
+// Whole coefficients too large for exact invariants: what cancels in them is
+// still no invariant, so the degenerate conics keep their kind.
+TEST(Analysis, LargeWholeCoefficientsOfDegenerateConics) {
+    struct Row {
+        std::string equation;
+        Kind kind;
+    };
+    for (const Row& r : std::vector<Row>{{"(123456x-654321y+111111)^2=0", Kind::RectasCoincidentes},
+                                         {"(123456x-654321y+111111)*(3x+y)=0", Kind::RectasConcorrentes},
+                                         {"(1000x+1000y)^2=1000000", Kind::RectasParalelas}})
+        EXPECT_EQ(kindOf(coefficientsOf(r.equation)), r.kind) << r.equation;
 }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QTest>
 
+#include "platform/Twips.h"
 #include "tests/support/GeneralScreen.h"
 
 namespace {
@@ -78,6 +79,10 @@ private slots:
                                           << QStringList{"0.025", "0", "1", "-0.2025", "uma parábola."};
         QTest::newRow("decimal parallel lines") << "0.3x^2+0.6xy+0.3y^2+0.7x+0.7y+0.1=0"
                                                 << QStringList{"0", "0", "1", "-0.185", "duas rectas paralelas."};
+        // Whole coefficients are exact, however far apart in size.
+        QTest::newRow("circle of radius about 10^6")
+            << "x^2+y^2=999999999999"
+            << QStringList{"-999999999999", "1", "-999999999999", "-1999999999998", "uma elipse."};
     }
 
     void analysis() {
@@ -89,6 +94,39 @@ private slots:
         QVERIFY(recorder.messages.isEmpty());
         // Nothing is drawn.
         QVERIFY(kept().isVisible());
+    }
+
+    // Each row reads as a sentence: short values leave the captions at their
+    // designed places, long ones push the next caption along.
+    void long_values_never_run_into_the_next_caption_data() {
+        QTest::addColumn<QString>("equation");
+        QTest::addColumn<bool>("designPlaces");
+        QTest::newRow("design") << "x^2+y^2+2x+10y+26=0" << true;
+        QTest::newRow("example 21") << "37x^2+32x*y+13y^2-42sqr(5)x-6sqr(5)y=0" << false;
+        QTest::newRow("long Δ/J") << "x^2+2y^2=12345.678" << false;
+    }
+
+    void long_values_never_run_into_the_next_caption() {
+        QFETCH(QString, equation);
+        QFETCH(bool, designPlaces);
+        analyse(equation);
+        QVERIFY(recorder.messages.isEmpty());
+        const auto at = [&](const char* name) { return control<QLabel>(QString::fromUtf8(name))->geometry(); };
+        for (const auto& [value, caption] : {std::pair{"Label3", "Label1"}, std::pair{"Label1", "Label4"},
+                                             std::pair{"Label44", "Label43"}, std::pair{"Label43", "Label45"}}) {
+            QVERIFY2(at(value).right() < at(caption).left(), caption);
+            QCOMPARE(at(caption).top(), at(value).top());
+        }
+        if (designPlaces) {
+            QCOMPARE(at("Label1").topLeft(), platform::pxPoint(2340, 960));
+            QCOMPARE(at("Label4").topLeft(), platform::pxPoint(2820, 960));
+            QCOMPARE(at("Label43").topLeft(), platform::pxPoint(2340, 1380));
+            QCOMPARE(at("Label45").topLeft(), platform::pxPoint(2820, 1380));
+        }
+        // A short analysis after a long one puts them back.
+        analyse(QStringLiteral("x^2+y^2+2x+10y+26=0"));
+        QCOMPARE(at("Label1").topLeft(), platform::pxPoint(2340, 960));
+        QCOMPARE(at("Label43").topLeft(), platform::pxPoint(2340, 1380));
     }
 
     void quotient_keeps_its_text_when_J_is_0() {

@@ -142,6 +142,34 @@ private slots:
         for (const char* image : {"Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9",
                                   "Image10", "Image11", "Image12", "Image13", "Image14", "Image15"})
             QVERIFY2(!control<QLabel>(QString::fromUtf8(image))->pixmap().isNull(), image);
+        // The cylinder lets the frame's own ground show around it.
+        QCOMPARE(qAlpha(control<QLabel>("Image14")->pixmap().toImage().pixel(0, 0)), 0);
+    }
+
+    // The pictures that reach a frame's edge (Image4 stands at the top of
+    // page 2) let its border show: the whole outline is drawn on both pages.
+    void section_frames_keep_their_whole_border_data() {
+        QTest::addColumn<bool>("secondPage");
+        QTest::newRow("page 1") << false;
+        QTest::newRow("page 2") << true;
+    }
+
+    void section_frames_keep_their_whole_border() {
+        QFETCH(bool, secondPage);
+        chooseTab(3);
+        if (secondPage) click("Seguinte");
+        QWidget* frame = control<QWidget>(secondPage ? "FrameSecções3" : "FrameSecções2");
+        const QImage shot = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int w = shot.width(), h = shot.height();
+        const auto isWhite = [&](int x, int y) { return shot.pixel(x, y) == qRgb(255, 255, 255); };
+        for (int x = 0; x < w; ++x) {
+            QVERIFY2(!isWhite(x, 0), qPrintable(QStringLiteral("top border missing at x = %1").arg(x)));
+            QVERIFY2(!isWhite(x, h - 1), qPrintable(QStringLiteral("bottom border missing at x = %1").arg(x)));
+        }
+        for (int y = 0; y < h; ++y) {
+            QVERIFY2(!isWhite(0, y), qPrintable(QStringLiteral("left border missing at y = %1").arg(y)));
+            QVERIFY2(!isWhite(w - 1, y), qPrintable(QStringLiteral("right border missing at y = %1").arg(y)));
+        }
     }
 
     void analysis_frame_survives_tab_changes_and_reset_hides_it() {
