@@ -419,11 +419,15 @@ void TablesTest::focusMarkerPress_data() {
     QTest::addColumn<QString>("marker");
     QTest::addColumn<bool>("moves");
     QTest::addColumn<double>("focus");
-    QTest::newRow("ellipse left") << "E" << "Image3" << true << -6.0;
-    QTest::newRow("ellipse right") << "E" << "Image4" << true << 6.0;
-    QTest::newRow("parabola") << "P" << "Image3" << true << -6.0;
-    QTest::newRow("hyperbola left") << "H" << "Image3" << false << 0.0;
-    QTest::newRow("hyperbola right") << "H" << "Image4" << false << 0.0;
+    QTest::addColumn<bool>("doubleClick");
+    for (const bool twice : {false, true}) {
+        const char* how = twice ? ", double click" : "";
+        QTest::addRow("ellipse left%s", how) << "E" << "Image3" << true << -6.0 << twice;
+        QTest::addRow("ellipse right%s", how) << "E" << "Image4" << true << 6.0 << twice;
+        QTest::addRow("parabola%s", how) << "P" << "Image3" << true << -6.0 << twice;
+        QTest::addRow("hyperbola left%s", how) << "H" << "Image3" << false << 0.0 << twice;
+        QTest::addRow("hyperbola right%s", how) << "H" << "Image4" << false << 0.0 << twice;
+    }
 }
 
 void TablesTest::focusMarkerPress() {
@@ -431,14 +435,17 @@ void TablesTest::focusMarkerPress() {
     QFETCH(QString, marker);
     QFETCH(bool, moves);
     QFETCH(double, focus);
+    QFETCH(bool, doubleClick);
     drawTable(row);
     screen().XVermelha = 1.5;
     screen().YVermelha = 2.5;
     QWidget* m = image(marker.toUtf8().constData());
-    // A press in the middle of the marker's picture.
+    // A press in the middle of the marker's picture; a double click is two
+    // presses on the marker, neither of which reaches the table.
     const QPointF at = pointOf(m);
-    pressAt(at.x(), at.y());
+    pressAt(at.x(), at.y(), doubleClick);
     QCOMPARE(image("Image2")->isVisible(), moves);
+    QVERIFY(!image("Image1")->isVisible());
     if (!moves) {
         QCOMPARE(screen().XVermelha, 1.5);
         QCOMPARE(screen().EstadoDosCliques, 1);
