@@ -88,6 +88,10 @@ QMainWindow* Form3::createWindow() {
     ui_ = std::make_unique<Ui::Form3>();
     ui_->setupUi(window);
     ajustarAoTexto(window);
+    // The speed bar's design lays it out right to left, so that its 10 lies
+    // at the left end and its 0 at the right one while its arrows, its trough
+    // and the arrow keys still move the thumb the way they point (an inverted
+    // appearance alone would turn the arrows and the trough round).
     frameWindow(window);
     // The balls lie on the table: a press on one is a press on the table.
     ui_->Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
