@@ -59,7 +59,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress) return false;
+        // The second press of a double click comes as a double click: it is
+        // a press on the marker too, and must not fall through to the table.
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
         Ui::Form3* u = form_.ui();
         if (!u) return false;
         if (watched == u->Image3) form_.Image3_MouseDown();
@@ -86,6 +88,10 @@ QMainWindow* Form3::createWindow() {
     ui_ = std::make_unique<Ui::Form3>();
     ui_->setupUi(window);
     ajustarAoTexto(window);
+    // The speed bar's design lays it out right to left, so that its 10 lies
+    // at the left end and its 0 at the right one while its arrows, its trough
+    // and the arrow keys still move the thumb the way they point (an inverted
+    // appearance alone would turn the arrows and the trough round).
     frameWindow(window);
     // The balls lie on the table: a press on one is a press on the table.
     ui_->Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -246,7 +252,13 @@ void Form3::Command15_Click() {
 // Placing the balls
 
 void Form3::mensagem(const QString& texto) {
+    // A box that a press or an alignment brings up between two steps of a
+    // roll comes with the normal pointer; the roll waits for the answer and
+    // the hourglass comes back with it.
+    const QPointer<QMainWindow> janela = aRolar_ ? janelaDoRolar_.data() : nullptr;
+    if (janela) janela->unsetCursor();
     platform::messageBox(loadedWindow(), texto, platform::MessageIcon::Information);
+    if (janela && aRolar_ && janelaDoRolar_ == janela) janela->setCursor(Qt::WaitCursor);
 }
 
 void Form3::Picture1_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {

@@ -43,15 +43,23 @@ inline void click(const char* name) {
 // A press of the left button on the pixel of the world point (x, y), given to
 // whatever the student would hit there: a focus marker, or the table itself
 // (the ball pictures let presses through).
-inline void pressAt(double x, double y) {
+inline void pressAt(double x, double y, bool doubleClick = false) {
     platform::Canvas* c = table();
     const QPoint pixel = c->pixelOf(x, y);
     QWidget* target = c->childAt(pixel);
     if (!target) target = c;
     QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(c, pixel));
     QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(c, pixel));
+    // The window system gives the second press of a double click as a
+    // double click.
+    if (doubleClick) {
+        QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(c, pixel));
+        QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(c, pixel));
+    }
     settle();
 }
+
+inline void doubleClickAt(double x, double y) { pressAt(x, y, true); }
 
 // The world point a ball or marker picture stands for: its top-left corner
 // moved back by the placement's offsets.

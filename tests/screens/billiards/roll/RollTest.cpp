@@ -49,6 +49,16 @@ struct Steps {
     }
 };
 
+// Remembers whether the screen showed the hourglass as each message came up.
+struct PointerAtMessages : DialogRecorder {
+    QList<bool> hourglass;
+    void message(QWidget* parent, const QString& title, const QString& text, platform::MessageIcon icon) override {
+        QMainWindow* w = window();
+        hourglass.append(w && w->cursor().shape() == Qt::WaitCursor);
+        DialogRecorder::message(parent, title, text, icon);
+    }
+};
+
 void setSpeed(int value) { control<QScrollBar>("HScroll1")->setValue(value); }
 
 
@@ -100,7 +110,7 @@ private:
     // makes and where the red ball ends. The step counter starts afresh after.
     std::pair<int, QPointF> wholeShotFromTheFocus();
 
-    DialogRecorder answerer_;
+    PointerAtMessages answerer_;
     Steps steps_;
 };
 
@@ -119,7 +129,7 @@ void RollTest::initTestCase() {
 }
 
 void RollTest::init() {
-    answerer_ = DialogRecorder();
+    answerer_ = PointerAtMessages();
     steps_ = Steps();
     steps_.install();
     openAfresh();
@@ -389,18 +399,29 @@ void RollTest::secondMoverIsIgnored() {
 
 void RollTest::liveWhileRolling_data() {
     QTest::addColumn<QString>("what");
-    QTest::newRow("a press on the table") << "press";
-    QTest::newRow("a press on a focus marker") << "marker";
-    QTest::newRow("an alignment") << "align";
-    QTest::newRow("a help page") << "help";
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a press on the table") << "press" << "";
+    QTest::newRow("a press on a focus marker") << "marker" << "";
+    QTest::newRow("an alignment") << "align" << "";
+    QTest::newRow("a help page") << "help" << "";
+    QTest::newRow("a failed check") << "failed check" << "A bola azul deve estar dentro da elipse.";
+    QTest::newRow("a refused alignment") << "Command7"
+                                         << "Não pode alinhar os pontos sem que eles estejam dentro do bilhar.";
 }
 
 void RollTest::liveWhileRolling() {
     QFETCH(QString, what);
+    QFETCH(QString, message);
     const auto [whole, end] = wholeShotFromTheFocus();
     steps_.at[500] = [&] {
         if (what == "press") {
             pressAt(3, -3);
+        } else if (what == "failed check") {
+            pressAt(3, -3);  // resets
+            pressAt(1, 1);
+            pressAt(0, 9);
+        } else if (what == "Command7") {
+            click("Command7");
         } else if (what == "marker") {
             const QPointF focus = pointOf(image("Image4"));
             pressAt(focus.x(), focus.y());
@@ -422,10 +443,19 @@ void RollTest::liveWhileRolling() {
         QCOMPARE(screen().EstadoDosCliques, 2);
     } else if (what == "align") {
         QCOMPARE(screen().XVermelha, 6.0);
-    } else {
+    } else if (what == "help") {
         QVERIFY(Form8::instance().isShown());
     }
-    QVERIFY(answerer_.messages.isEmpty());
+    if (message.isEmpty()) {
+        QVERIFY(answerer_.messages.isEmpty());
+    } else {
+        // The box comes with the normal pointer; the hourglass is back for
+        // the rest of the roll.
+        QCOMPARE(answerer_.messages.size(), 1);
+        QCOMPARE(answerer_.messages[0].text, message);
+        QCOMPARE(answerer_.hourglass, QList<bool>{false});
+    }
+    QVERIFY(!steps_.hourglass.contains(false));
 }
 
 void RollTest::abandonEndsTheProgramWhileRolling() {

@@ -51,6 +51,8 @@ private slots:
     void buttons_data();
     void buttons();
     void speedBar();
+    void speedBarMoves_data();
+    void speedBarMoves();
     void tablePixels_data();
     void tablePixels();
     void focusMarkersOfEachTable();
@@ -206,12 +208,41 @@ void TablesTest::speedBar() {
     QCOMPARE(bar->geometry(), QRect(64, 24, 213, 17));
     QCOMPARE(bar->value(), 5);
     QCOMPARE(bar->pageStep(), 2);
-    // 10 at the left end, 0 at the right end.
     QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), 10);
-    QVERIFY(bar->invertedAppearance());
-    bar->triggerAction(QAbstractSlider::SliderToMinimum);
-    QCOMPARE(bar->value(), 0);
+}
+
+// 10 at the left end, 0 at the right end, and every way of moving the bar
+// moves its thumb the way it points: to the right is faster.
+void TablesTest::speedBarMoves_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("after");
+    QTest::newRow("right arrow") << 5 << "press 4 from the right" << 4;
+    QTest::newRow("left arrow") << 5 << "press 4" << 6;
+    QTest::newRow("trough right of the thumb") << 5 << "press 30 from the right" << 3;
+    QTest::newRow("trough left of the thumb") << 5 << "press 30" << 7;
+    QTest::newRow("thumb at the left end at 10") << 10 << "press 25" << 10;
+    QTest::newRow("thumb at the right end at 0") << 0 << "press 25 from the right" << 0;
+    QTest::newRow("key Right") << 5 << "key Right" << 4;
+    QTest::newRow("key Left") << 5 << "key Left" << 6;
+}
+
+void TablesTest::speedBarMoves() {
+    QFETCH(int, start);
+    QFETCH(QString, how);
+    QFETCH(int, after);
+    auto* bar = control<QScrollBar>("HScroll1");
+    bar->setValue(start);
+    if (how.startsWith("key")) {
+        QTest::keyClick(bar, how.endsWith("Right") ? Qt::Key_Right : Qt::Key_Left);
+    } else {
+        const int offset = how.section(' ', 1, 1).toInt();
+        const int x = how.endsWith("from the right") ? bar->width() - offset : offset;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
+    }
+    settle();
+    QCOMPARE(bar->value(), after);
 }
 
 void TablesTest::tablePixels_data() {
@@ -419,11 +450,15 @@ void TablesTest::focusMarkerPress_data() {
     QTest::addColumn<QString>("marker");
     QTest::addColumn<bool>("moves");
     QTest::addColumn<double>("focus");
-    QTest::newRow("ellipse left") << "E" << "Image3" << true << -6.0;
-    QTest::newRow("ellipse right") << "E" << "Image4" << true << 6.0;
-    QTest::newRow("parabola") << "P" << "Image3" << true << -6.0;
-    QTest::newRow("hyperbola left") << "H" << "Image3" << false << 0.0;
-    QTest::newRow("hyperbola right") << "H" << "Image4" << false << 0.0;
+    QTest::addColumn<bool>("doubleClick");
+    for (const bool twice : {false, true}) {
+        const char* how = twice ? ", double click" : "";
+        QTest::addRow("ellipse left%s", how) << "E" << "Image3" << true << -6.0 << twice;
+        QTest::addRow("ellipse right%s", how) << "E" << "Image4" << true << 6.0 << twice;
+        QTest::addRow("parabola%s", how) << "P" << "Image3" << true << -6.0 << twice;
+        QTest::addRow("hyperbola left%s", how) << "H" << "Image3" << false << 0.0 << twice;
+        QTest::addRow("hyperbola right%s", how) << "H" << "Image4" << false << 0.0 << twice;
+    }
 }
 
 void TablesTest::focusMarkerPress() {
@@ -431,14 +466,17 @@ void TablesTest::focusMarkerPress() {
     QFETCH(QString, marker);
     QFETCH(bool, moves);
     QFETCH(double, focus);
+    QFETCH(bool, doubleClick);
     drawTable(row);
     screen().XVermelha = 1.5;
     screen().YVermelha = 2.5;
     QWidget* m = image(marker.toUtf8().constData());
-    // A press in the middle of the marker's picture.
+    // A press in the middle of the marker's picture; a double click is two
+    // presses on the marker, neither of which reaches the table.
     const QPointF at = pointOf(m);
-    pressAt(at.x(), at.y());
+    pressAt(at.x(), at.y(), doubleClick);
     QCOMPARE(image("Image2")->isVisible(), moves);
+    QVERIFY(!image("Image1")->isVisible());
     if (!moves) {
         QCOMPARE(screen().XVermelha, 1.5);
         QCOMPARE(screen().EstadoDosCliques, 1);
