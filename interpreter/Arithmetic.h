@@ -2,6 +2,7 @@
 // The arithmetic of the expression language, shared by the evaluation loop and
 // by the parse-time folding of constant steps, so that both give the same
 // bits and the same failures.
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -32,6 +33,7 @@ inline Status Checked(double v, double& out) {
 inline Status Add(double a, double b, double& out) { return Checked(a + b, out); }
 inline Status Subtract(double a, double b, double& out) { return Checked(a - b, out); }
 inline Status Multiply(double a, double b, double& out) { return Checked(a * b, out); }
+inline Status Square(double a, double& out) { return Checked(a * a, out); }
 
 // A real power: a negative base needs a whole exponent, and zero has no
 // negative power. The square is the one exact product, and is taken as such
@@ -40,6 +42,39 @@ inline Status Power(double a, double b, double& out) {
     if (a < 0 && b != std::trunc(b)) return InvalidArgument;
     if (a == 0 && b < 0) return InvalidArgument;
     return Checked(b == 2 ? a * a : std::pow(a, b), out);
+}
+
+// The power of exponent 3, bit for bit what Power(a, 3) gives, without the
+// general power's cost at nearly every base. The product taken in the x87's
+// 64-bit precision lies within 2^-62 of the true cube, so where it is farther
+// than 1/32 of a unit in the last place from a point halfway between two
+// Doubles, the true cube rounds to the same Double as that product. The
+// general power's own error before it rounds is far below 1/32 of a unit, so
+// it rounds to that Double too. Near a halfway point, at a power of two
+// (where the spacing of the Doubles halves below), for 0, for huge or tiny
+// bases, infinities and NaN the general power itself is taken.
+// ExtendedProducts tells whether this machine's long double truly carries
+// 64 bits at run time (an emulator may compute it in double precision); it
+// reads false until the program's static initialisation has tested it, and
+// then the general power is always taken.
+extern const bool ExtendedProducts;
+
+inline Status Cube(double a, double& out) {
+#if LDBL_MANT_DIG >= 64
+    const double m = std::fabs(a);
+    if (m >= 0x1p-64 && m <= 0x1p64 && ExtendedProducts) {
+        const long double product = static_cast<long double>(a) * a * a;
+        const double nearest = static_cast<double>(product);
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(nearest);
+        const double unit = std::bit_cast<double>(bits & 0x7FF0000000000000u) * 0x1p-52;
+        const double offset = static_cast<double>(product - static_cast<long double>(nearest));  // exact
+        if ((bits & 0x000FFFFFFFFFFFFFu) != 0 && std::fabs(offset) < 15.0 / 32 * unit) {
+            out = nearest;
+            return Ok;
+        }
+    }
+#endif
+    return Power(a, 3, out);
 }
 
 inline bool DivisorTooSmall(double b) { return !(std::fabs(b) > DivisorGuard); }

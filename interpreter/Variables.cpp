@@ -5,18 +5,6 @@
 namespace interpreter {
 namespace {
 
-// Compares a stored lower-case key with a name folding only ASCII capitals;
-// a name with accented capitals is lowered in full when this fails.
-bool SameAsciiFolded(const std::string& key, std::string_view name) {
-    if (key.size() != name.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-        if (c != key[i]) return false;
-    }
-    return true;
-}
-
 bool IsAscii(std::string_view s) {
     for (unsigned char c : s)
         if (c >= 0x80) return false;
@@ -47,22 +35,26 @@ int VariableList::CellFor(std::string_view lowerName) {
     return static_cast<int>(cells_.size()) - 1;
 }
 
-void VariableList::Bind(std::string_view name, double value) {
+void VariableList::BindSearching(std::string_view name, double value) {
     int i = Find(name);
     if (i < 0) {
         cells_.push_back({LowerCase(name), 0, false});
         i = static_cast<int>(cells_.size()) - 1;
     }
-    cells_[i].value = value;
-    cells_[i].bound = true;
+    lastBound_ = static_cast<std::size_t>(i);
+    Set(lastBound_, value);
 }
 
 void VariableList::Remove(std::string_view name) {
-    if (int i = Find(name); i >= 0) cells_[i].bound = false;
+    if (int i = Find(name); i >= 0) {
+        cells_[i].bound = false;
+        changes_ |= BitOf(static_cast<std::size_t>(i));
+    }
 }
 
 void VariableList::Clear() {
     for (Variable& v : cells_) v.bound = false;
+    changes_ = ~std::uint64_t{0};
 }
 
 double VariableList::Value(std::string_view name) const {
