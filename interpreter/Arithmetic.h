@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace interpreter {
 
@@ -45,36 +46,39 @@ inline Status Power(double a, double b, double& out) {
 }
 
 // The power of exponent 3, bit for bit what Power(a, 3) gives, without the
-// general power's cost at nearly every base. The product taken in the x87's
-// 64-bit precision lies within 2^-62 of the true cube, so where it is farther
-// than 1/32 of a unit in the last place from a point halfway between two
-// Doubles, the true cube rounds to the same Double as that product. The
-// general power's own error before it rounds is far below 1/32 of a unit, so
-// it rounds to that Double too. Near a halfway point, at a power of two
-// (where the spacing of the Doubles halves below), for 0, for huge or tiny
-// bases, infinities and NaN the general power itself is taken.
+// general power's cost at nearly every base. The x87's product in its 64-bit
+// precision lies within 2^-62 of the true cube: its 11 bits below a Double's
+// last place tell where the true cube lies between two Doubles, to within
+// 2 of their 2048 steps. Where they are farther than 64 steps (1/32 of the
+// spacing) from the point halfway, the true cube rounds to the same Double
+// as that product; and the general power, whose own error before it rounds
+// is a fraction of a hundredth of the spacing, rounds to that Double too.
+// Near a halfway point, for 0, for huge or tiny bases, infinities and NaN
+// the general power itself is taken.
+//
 // ExtendedProducts tells whether this machine's long double truly carries
 // 64 bits at run time (an emulator may compute it in double precision); it
 // reads false until the program's static initialisation has tested it, and
 // then the general power is always taken.
 extern const bool ExtendedProducts;
 
+// Kept out of the evaluation loop, which then needs fewer registers.
+[[gnu::noinline, gnu::cold]] inline Status CubeByPower(double a, double& out) { return Power(a, 3, out); }
+
 inline Status Cube(double a, double& out) {
-#if LDBL_MANT_DIG >= 64
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
     const double m = std::fabs(a);
     if (m >= 0x1p-64 && m <= 0x1p64 && ExtendedProducts) {
         const long double product = static_cast<long double>(a) * a * a;
-        const double nearest = static_cast<double>(product);
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(nearest);
-        const double unit = std::bit_cast<double>(bits & 0x7FF0000000000000u) * 0x1p-52;
-        const double offset = static_cast<double>(product - static_cast<long double>(nearest));  // exact
-        if ((bits & 0x000FFFFFFFFFFFFFu) != 0 && std::fabs(offset) < 15.0 / 32 * unit) {
-            out = nearest;
+        std::uint64_t significand;  // the first 8 bytes of the x87 format
+        std::memcpy(&significand, &product, sizeof significand);
+        if ((significand & 0x7FF) - 960 >= 128) {
+            out = static_cast<double>(product);
             return Ok;
         }
     }
 #endif
-    return Power(a, 3, out);
+    return CubeByPower(a, out);
 }
 
 inline bool DivisorTooSmall(double b) { return !(std::fabs(b) > DivisorGuard); }

@@ -1,6 +1,7 @@
 #include "interpreter/Program.h"
 
 #include <bit>
+#include <cstring>
 
 #include "interpreter/Arithmetic.h"
 #include "interpreter/Errors.h"
@@ -31,7 +32,7 @@ bool IsEnd(Op op) { return op == Op::Result || op == Op::Fail || op == Op::Raise
 
 // Writes down the instructions that depend on `cells` or on a draw; the
 // others keep the values the last evaluation left in their registers.
-[[gnu::noinline]] void KeepVarying(Program& program, std::uint64_t cells) {
+void KeepVarying(Program& program, std::uint64_t cells) {
     program.varying.clear();
     for (std::size_t i = 0; i < program.code.size(); ++i) {
         const Dependencies& d = program.dependencies[i];
@@ -39,29 +40,48 @@ bool IsEnd(Op op) { return op == Op::Result || op == Op::Fail || op == Op::Raise
     }
     Thread(program.varying);
     program.varyingCells = cells;
+    program.stillCells = ~cells;
     program.severalVarying = std::popcount(cells & program.readCells) > 1;
-}
-
-// The cells rebound twice running are taken as those a loop rebinds.
-[[gnu::noinline]] void Follow(Program& program, std::uint64_t changes) {
-    if (changes == program.lastChanges) KeepVarying(program, changes);
-    program.lastChanges = changes;
 }
 
 // The changed cells less those bound again to the number their load last
 // read. The last bit, shared by every cell from the 64th on, always counts
 // as a change.
-[[gnu::noinline]] std::uint64_t Moved(const Program& program, const Variable* cells, std::uint64_t changes) {
+std::uint64_t Moved(const Program& program, const Binding* cells, std::uint64_t changes) {
     constexpr std::uint64_t shared = std::uint64_t{1} << 63;
     std::uint64_t moved = changes & shared;
     for (std::uint64_t rest = changes & ~shared; rest != 0; rest &= rest - 1) {
         const int c = std::countr_zero(rest);
-        const Variable& cell = cells[c];
+        const Binding& cell = cells[c];
         if (!cell.bound || std::bit_cast<std::uint64_t>(cell.value) !=
                                std::bit_cast<std::uint64_t>(program.registers[program.loadRegister[c]]))
             moved |= std::uint64_t{1} << c;
     }
     return moved;
+}
+
+// Where an evaluation that cannot take `varying` at a glance begins: the
+// cells bound again to their numbers are no change, and the rest decide.
+[[gnu::noinline]] const Instruction* Enter(Program& program, const Binding* cells, std::uint64_t& changes) {
+    if (program.kept) {
+        if ((changes & program.stillCells) != 0 || program.severalVarying) changes = Moved(program, cells, changes);
+        if ((changes & program.stillCells) == 0) return program.varying.data();
+        program.kept = false;
+        program.unsettled = 1;
+    }
+    return program.code.data();
+}
+
+// After an evaluation that reached its end: every register holds its value
+// for the present bindings, and the cells rebound twice running are taken as
+// those a loop rebinds.
+[[gnu::noinline]] void Settle(Program& program, std::uint64_t changes) {
+    program.kept = true;
+    if (changes != program.varyingCells) {
+        if (changes == program.lastChanges) KeepVarying(program, changes);
+        program.lastChanges = changes;
+    }
+    program.unsettled = program.severalVarying;
 }
 
 // What an error leaves, as an evaluation that had not begun.
@@ -108,9 +128,21 @@ double Run(Program& program, VariableList& variables, Outcome& outcome) {
     static_assert(sizeof handlers / sizeof *handlers == HandlerCount);
 
     double* const r = program.registers.data();
-    const Variable* const cells = variables.Cells();
+    const Binding* const cells = variables.Cells();
     const Instruction* in;
     double just = 0;
+
+    // Only what the rebound cells reach is computed again, while the values
+    // of the rest are known; otherwise the whole program runs, and until it
+    // reaches its end no register but the constants can be trusted. The
+    // common case, one cell rebound in a loop, is settled by one test.
+    std::uint64_t changes = variables.TakeChanges() & program.readCells;
+    if (((changes & program.stillCells) | program.unsettled) == 0) [[likely]] {
+        in = program.varying.data();
+        goto* handlers[in->handler];
+    }
+    in = Enter(program, cells, changes);
+    goto* handlers[in->handler];
 
 #define TALVIRA_NEXT goto* handlers[(++in)->handler]
 #define TALVIRA_CHECKED(call)                       \
@@ -134,29 +166,11 @@ double Run(Program& program, VariableList& variables, Outcome& outcome) {
     name##R: TALVIRA_CHECKED(operation(r[in->left], v)) \
     name##J: TALVIRA_CHECKED(operation(just, v))
 
-    // Only what the rebound cells reach is computed again, while the values
-    // of the rest are known; otherwise the whole program runs, and until it
-    // reaches its end no register but the constants can be trusted. The two
-    // ways in are kept apart as two jumps, so that the first instruction is
-    // fetched on the guess of a branch rather than after the test.
-    std::uint64_t changes = variables.TakeChanges() & program.readCells;
-    if (program.kept) [[likely]] {
-        if ((changes & ~program.varyingCells) != 0 || program.severalVarying) [[unlikely]]
-            changes = Moved(program, cells, changes);
-        if ((changes & ~program.varyingCells) == 0) [[likely]] {
-            in = program.varying.data();
-            goto* handlers[in->handler];
-        }
-        program.kept = false;
-    }
-    in = program.code.data();
-    goto* handlers[in->handler];
-
 LoadVariable: {
-    const Variable& cell = cells[in->left];
+    const Binding& cell = cells[in->left];
     if (!cell.bound) [[unlikely]] {
         Raising(outcome);
-        RaiseUndefinedVariable(cell.name);
+        RaiseUndefinedVariable(variables.NameOf(in->left));
     }
     r[in->target] = just = cell.value;
     TALVIRA_NEXT;
@@ -194,10 +208,8 @@ ResultR:
     goto Done;
 ResultJ:
 Done:
-    // Every register now holds its value for the present bindings.
-    if (!program.kept) program.kept = true;
-    if (changes != program.varyingCells) [[unlikely]]
-        Follow(program, changes);
+    if (((changes ^ program.varyingCells) | program.unsettled) != 0) [[unlikely]]
+        Settle(program, changes);
     outcome = {false, false, just};
     return just;
 Fail:

@@ -94,7 +94,8 @@ struct Program {
     // or on a draw, in their order, and the end.
     std::vector<Instruction> varying{Instruction{Op::Raise, Function::Abs, RaiseHandler}};
     std::uint64_t varyingCells = ~std::uint64_t{0};
-    bool severalVarying = false;  // more than one cell the program reads is in varyingCells
+    std::uint64_t stillCells = 0;  // ~varyingCells
+    bool severalVarying = false;   // more than one cell the program reads is in varyingCells
     // The cells the program reads, and the register where each of the first
     // 63 is loaded: it holds the binding the values computed from it saw, so
     // that a cell bound again to the same number is no change.
@@ -105,6 +106,9 @@ struct Program {
     // whole program that reached its end, kept while only `varyingCells`
     // change.
     bool kept = false;
+    // Not 0 while an evaluation must look closer before it takes `varying`
+    // and after it ends: not kept, or several cells varying.
+    std::uint64_t unsettled = 1;
     std::uint64_t lastChanges = 0;  // the cells rebound before the last evaluation that reached its end
 };
 
