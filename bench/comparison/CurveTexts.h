@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "graph/PlotterEquation.h"
+#include "graph/TracerBranches.h"
+
 namespace bench {
 
 struct Sweep {
@@ -28,6 +31,17 @@ struct CurveText {
     Sweep sweep;
     std::vector<std::pair<std::string, double>> fixed;  // bound once, before the sweep
 };
+
+// The branch texts exactly as the plotter builds them for a typed equation.
+inline std::string PlotterBranch(const std::string& typed, graph::Branch branch) {
+    clsEquation probe;
+    const graph::PreparedEquation prepared = graph::prepareEquation(typed);
+    const graph::ProbedCoefficients c = graph::probeCoefficients(probe, prepared.expression);
+    return graph::twoBranchText(graph::withoutResidue(c.coefficients), branch);
+}
+
+// The equation typed in the ellipse screen's design.
+inline const char* const DesignEquation = "31x^2-24x*y+21y^2-39=0";
 
 inline int PointsOf(const Sweep& s) {
     int n = 0;

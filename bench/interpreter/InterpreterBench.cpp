@@ -10,13 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "bench/comparison/CurveTexts.h"
-#include "graph/PlotterEquation.h"
-#include "graph/TracerBranches.h"
+#include "bench/comparison/Fastest.h"
 #include "interpreter/clsEquation.h"
 
 #ifdef TALVIRA_BENCH_MUPARSER
@@ -27,21 +25,13 @@ namespace {
 
 using bench::CurveText;
 
-// The branch texts exactly as the plotter builds them for the typed equation.
-std::string PlotterBranch(const std::string& typed, graph::Branch branch) {
-    clsEquation probe;
-    const graph::PreparedEquation prepared = graph::prepareEquation(typed);
-    const graph::ProbedCoefficients c = graph::probeCoefficients(probe, prepared.expression);
-    return graph::twoBranchText(graph::withoutResidue(c.coefficients), branch);
-}
-
 std::vector<CurveText> Curves() {
     using bench::XSweep, bench::PolarSweep, bench::ParametricSweep;
-    const std::string design = "31x^2-24x*y+21y^2-39=0";
+    const std::string design = bench::DesignEquation;
     const std::vector<std::pair<std::string, double>> hyperbola{{"a", 3}, {"b", 4}};
     return {
-        {"plotter branch +", PlotterBranch(design, graph::Branch::Plus), "x", XSweep, {}},
-        {"plotter branch -", PlotterBranch(design, graph::Branch::Minus), "x", XSweep, {}},
+        {"plotter branch +", bench::PlotterBranch(design, graph::Branch::Plus), "x", XSweep, {}},
+        {"plotter branch -", bench::PlotterBranch(design, graph::Branch::Minus), "x", XSweep, {}},
         {"cubic", "x^3-13*x+12", "x", XSweep, {}},
         {"cosine", "3*cos(x)", "x", XSweep, {}},
         {"sin cos", "sin(x)*cos(x)+x/2", "x", XSweep, {}},
@@ -157,21 +147,6 @@ void ParseAndSolve(benchmark::State& state) {
     state.SetLabel(text);
 }
 
-// Keeps the fastest repetition of every benchmark, for the closing table.
-class Fastest : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-            const double perIteration = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            auto [it, first] = best.try_emplace(run.run_name.function_name, perIteration);
-            if (!first) it->second = std::min(it->second, perIteration);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> best;  // seconds per sweep
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,7 +171,7 @@ int main(int argc, char** argv) {
     for (const CurveText& curve : curves) agree = SameCurve(curve) && agree;
     if (!agree) std::printf("the two sides do not compute the same curves: ratios below compare unlike work\n");
 #endif
-    Fastest reporter;
+    bench::Fastest reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
@@ -204,12 +179,12 @@ int main(int argc, char** argv) {
     std::printf("\n%-20s %12s %12s %8s   (fastest repetition, ns per point)\n", "text", "ours", "muparser",
                 "ratio");
     for (const CurveText& curve : curves) {
-        const auto ours = reporter.best.find("Sweep/ours/" + curve.label);
-        const auto theirs = reporter.best.find("Sweep/muparser/" + curve.label);
-        if (ours == reporter.best.end() || theirs == reporter.best.end()) continue;
+        const double ours = reporter.Of("Sweep/ours/" + curve.label);
+        const double theirs = reporter.Of("Sweep/muparser/" + curve.label);
+        if (ours == 0 || theirs == 0) continue;
         const double points = bench::PointsOf(curve.sweep);
-        std::printf("%-20s %12.2f %12.2f %8.2f\n", curve.label.c_str(), ours->second / points * 1e9,
-                    theirs->second / points * 1e9, ours->second / theirs->second);
+        std::printf("%-20s %12.2f %12.2f %8.2f\n", curve.label.c_str(), ours / points * 1e9, theirs / points * 1e9,
+                    ours / theirs);
     }
 #else
     std::printf("\nBuilt without muparser: no comparison.\n");
