@@ -22,11 +22,15 @@ void clsEquation::VarClear() {
     Last.Stale = true;
 }
 
-// The text is not examined here: it is parsed at the next Solve.
+// The text is not examined here: it is parsed at the next Solve. Some loops
+// give the same text again at every point: a parse of it that succeeded is
+// kept, as parsing it again would give the same steps.
 void clsEquation::Equation(const std::string& text) {
-    Parsed = false;
     Last.Stale = true;
-    EquationText = interpreter::LowerCase(text);
+    std::string lower = interpreter::LowerCase(text);
+    if (Parsed && lower == EquationText) return;
+    Parsed = false;
+    EquationText = std::move(lower);
 }
 
 std::string clsEquation::Equation() const { return EquationText; }

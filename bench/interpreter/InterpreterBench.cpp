@@ -2,9 +2,10 @@
 // Solution of a text parsed once, over the whole sweep the program makes, for
 // every curve text the screens evaluate point by point. Built with the
 // general expression library muparser, the same sweeps run through it too
-// and a table of the time ratios (ours / muparser) closes the run. Also the
-// cost of a parse, paid once per typed field. Run by hand:
-//   <build>/bench/interpreter/interpreter_bench
+// and a table of the time ratios (ours / muparser) closes the run, from the
+// fastest of five repetitions of each. Also the cost of a parse, paid once
+// per typed field. Run by hand, the two sides mixed in time on a busy machine:
+//   <build>/bench/interpreter/interpreter_bench --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,6 +34,9 @@ std::vector<CurveText> Curves() {
         {"plotter branch +", bench::PlotterBranch(design, graph::Branch::Plus), "x", XSweep, {}},
         {"plotter branch -", bench::PlotterBranch(design, graph::Branch::Minus), "x", XSweep, {}},
         {"cubic", "x^3-13*x+12", "x", XSweep, {}},
+        // Not a text of the program: the cubic as muparser computes it, whose
+        // last bit differs from the power's at a third of the points.
+        {"cubic as products", "x*x*x-13*x+12", "x", XSweep, {}},
         {"cosine", "3*cos(x)", "x", XSweep, {}},
         {"sin cos", "sin(x)*cos(x)+x/2", "x", XSweep, {}},
         {"polar", "-4/(1+cos(t))", "t", PolarSweep, {}},
@@ -155,11 +159,13 @@ int main(int argc, char** argv) {
         const CurveText& curve = curves[i];
         benchmark::RegisterBenchmark(("Sweep/ours/" + curve.label).c_str(),
                                      [&curve](benchmark::State& s) { SweepOurs(s, curve); })
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(5);
 #ifdef TALVIRA_BENCH_MUPARSER
         benchmark::RegisterBenchmark(("Sweep/muparser/" + curve.label).c_str(),
                                      [&curve](benchmark::State& s) { SweepLibrary(s, curve); })
-            ->Unit(benchmark::kMicrosecond);
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(5);
 #endif
     }
     benchmark::RegisterBenchmark("ParseAndSolve", ParseAndSolve)->DenseRange(0, static_cast<int>(curves.size()) - 1);

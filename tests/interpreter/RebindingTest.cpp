@@ -162,6 +162,41 @@ INSTANTIATE_TEST_SUITE_P(Sequences, Rebinding, testing::Values(
     Sequence{"the same value read through shared steps", "x^3+x^3-(x^3)*2+sin(x)+sin(x)",
              Loop("x", -3, 0.37, 12)}));
 
+// A loop that gives the same text again at every point keeps its parse; the
+// values, the undefined points and the errors stay those of a new object.
+struct TextAgainCase {
+    const char* text;
+    const char* again;  // the same text as given once more, in other capitals
+};
+
+void PrintTo(const TextAgainCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
+
+class TextAgain : public testing::TestWithParam<TextAgainCase> {};
+
+TEST_P(TextAgain, GivesWhatANewObjectGives) {
+    const TextAgainCase& c = GetParam();
+    clsEquation eq;
+    eq.Var("a", 2);
+    for (int i = 0; i < 12; ++i) {
+        const double x = -1.5 + i * 0.25;
+        eq.Equation(i % 2 ? c.again : c.text);
+        eq.Var("x", x);
+        rnd::Reset(i);
+        const Outcome actual = Interpret(eq);
+        rnd::Reset(i);
+        const Outcome expected = Interpret(c.text, {{"a", 2}, {"x", x}});
+        ASSERT_TRUE(SameOutcome(actual, expected)) << "at x = " << x << ": " << actual << ", a new object " << expected;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextAgain, testing::Values(
+    TextAgainCase{"sqr(-a^2+a^2*x^2)", "SQR(-A^2+A^2*X^2)"},
+    TextAgainCase{"1/x+rnd", "1/X+RND"},
+    TextAgainCase{"mod(7,x)", "MOD(7,X)"},
+    TextAgainCase{"(x+1", "(X+1"},
+    TextAgainCase{"x+", "X+"},
+    TextAgainCase{"y*x", "Y*X"}));
+
 // Past the 63rd cell the change of one cell is not told from another's.
 TEST(Rebinding, ManyVariablesShareTheLastRecord) {
     std::string text = "x";
