@@ -58,6 +58,7 @@ public:
 private:
     static bool SameBytes(std::string_view a, const std::string& b) {
         if (a.size() != b.size()) return false;
+        if (a.size() == 1) return a[0] == b[0];  // the usual "x" or "t"
         for (std::size_t i = 0; i < a.size(); ++i)
             if (a[i] != b[i]) return false;
         return true;

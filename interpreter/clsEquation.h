@@ -37,7 +37,7 @@ public:
     std::string Equation() const;
     void VarRemove(const std::string& name);
     double Solution() {
-        if (Last.Stale) return Evaluate();
+        if (Last.Stale) return Parsed ? interpreter::Run(Plan, Variables, Last) : Evaluate();
         return Last.Failed ? UndefinedValue : Last.Result;
     }
     void Solve();
