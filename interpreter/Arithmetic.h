@@ -59,16 +59,29 @@ inline Status Power(double a, double b, double& out) {
 // ExtendedProducts tells whether this machine's long double truly carries
 // 64 bits at run time (an emulator may compute it in double precision); it
 // reads false until the program's static initialisation has tested it, and
-// then the general power is always taken.
+// then the general power is always taken. So it is while the x87 is set to
+// round to fewer bits or otherwise than to nearest.
 extern const bool ExtendedProducts;
 
 // Kept out of the evaluation loop, which then needs fewer registers.
 [[gnu::noinline, gnu::cold]] inline Status CubeByPower(double a, double& out) { return Power(a, 3, out); }
 
+// True while the x87 rounds to its full 64 bits and to nearest, as it does
+// unless some code has set it otherwise.
+inline bool X87RoundsFully() {
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+    std::uint16_t control;
+    asm("fnstcw %0" : "=m"(control));
+    return (control & 0x0F00) == 0x0300;
+#else
+    return false;
+#endif
+}
+
 inline Status Cube(double a, double& out) {
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
     const double m = std::fabs(a);
-    if (m >= 0x1p-64 && m <= 0x1p64 && ExtendedProducts) {
+    if (m >= 0x1p-64 && m <= 0x1p64 && ExtendedProducts && X87RoundsFully()) {
         const long double product = static_cast<long double>(a) * a * a;
         std::uint64_t significand;  // the first 8 bytes of the x87 format
         std::memcpy(&significand, &product, sizeof significand);

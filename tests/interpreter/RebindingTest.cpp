@@ -302,4 +302,28 @@ TEST(CubePath, AgreesWithTheGeneralPowerOnManyBases) {
     EXPECT_EQ(differ, 0);
 }
 
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+// Code elsewhere in the process may set the x87 to round to 53 bits, or
+// upwards; the cube must then still give the general power's bits.
+TEST(CubePath, KeepsItsBitsWhateverTheX87IsSetTo) {
+    std::uint16_t saved;
+    asm volatile("fnstcw %0" : "=m"(saved));
+    for (const std::uint16_t setting : {std::uint16_t(0x027F), std::uint16_t(0x0B7F)}) {  // 53 bits; upwards
+        asm volatile("fldcw %0" : : "m"(setting));
+        clsEquation eq;
+        eq.Equation("x^3");
+        int differ = 0;
+        for (double x = -12; x <= 12; x += 0.001) {
+            eq.Var("x", x);
+            const double cube = eq.Solution();
+            asm volatile("fldcw %0" : : "m"(saved));
+            differ += !SameBits(cube, std::pow(x, 3.0));
+            asm volatile("fldcw %0" : : "m"(setting));
+        }
+        asm volatile("fldcw %0" : : "m"(saved));
+        EXPECT_EQ(differ, 0) << std::hex << "x87 control word " << setting;
+    }
+}
+#endif
+
 }  // namespace
