@@ -2,9 +2,11 @@
 // The arithmetic of the expression language, shared by the evaluation loop and
 // by the parse-time folding of constant steps, so that both give the same
 // bits and the same failures.
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace interpreter {
 
@@ -32,6 +34,7 @@ inline Status Checked(double v, double& out) {
 inline Status Add(double a, double b, double& out) { return Checked(a + b, out); }
 inline Status Subtract(double a, double b, double& out) { return Checked(a - b, out); }
 inline Status Multiply(double a, double b, double& out) { return Checked(a * b, out); }
+inline Status Square(double a, double& out) { return Checked(a * a, out); }
 
 // A real power: a negative base needs a whole exponent, and zero has no
 // negative power. The square is the one exact product, and is taken as such
@@ -40,6 +43,55 @@ inline Status Power(double a, double b, double& out) {
     if (a < 0 && b != std::trunc(b)) return InvalidArgument;
     if (a == 0 && b < 0) return InvalidArgument;
     return Checked(b == 2 ? a * a : std::pow(a, b), out);
+}
+
+// The power of exponent 3, bit for bit what Power(a, 3) gives, without the
+// general power's cost at nearly every base. The x87's product in its 64-bit
+// precision lies within 2^-62 of the true cube: its 11 bits below a Double's
+// last place tell where the true cube lies between two Doubles, to within
+// 2 of their 2048 steps. Where they are farther than 64 steps (1/32 of the
+// spacing) from the point halfway, the true cube rounds to the same Double
+// as that product; and the general power, whose own error before it rounds
+// is a fraction of a hundredth of the spacing, rounds to that Double too.
+// Near a halfway point, for 0, for huge or tiny bases, infinities and NaN
+// the general power itself is taken.
+//
+// ExtendedProducts tells whether this machine's long double truly carries
+// 64 bits at run time (an emulator may compute it in double precision); it
+// reads false until the program's static initialisation has tested it, and
+// then the general power is always taken. So it is while the x87 is set to
+// round to fewer bits or otherwise than to nearest.
+extern const bool ExtendedProducts;
+
+// Kept out of the evaluation loop, which then needs fewer registers.
+[[gnu::noinline, gnu::cold]] inline Status CubeByPower(double a, double& out) { return Power(a, 3, out); }
+
+// True while the x87 rounds to its full 64 bits and to nearest, as it does
+// unless some code has set it otherwise.
+inline bool X87RoundsFully() {
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+    std::uint16_t control;
+    asm("fnstcw %0" : "=m"(control));
+    return (control & 0x0F00) == 0x0300;
+#else
+    return false;
+#endif
+}
+
+inline Status Cube(double a, double& out) {
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+    const double m = std::fabs(a);
+    if (m >= 0x1p-64 && m <= 0x1p64 && ExtendedProducts && X87RoundsFully()) {
+        const long double product = static_cast<long double>(a) * a * a;
+        std::uint64_t significand;  // the first 8 bytes of the x87 format
+        std::memcpy(&significand, &product, sizeof significand);
+        if ((significand & 0x7FF) - 960 >= 128) {
+            out = static_cast<double>(product);
+            return Ok;
+        }
+    }
+#endif
+    return CubeByPower(a, out);
 }
 
 inline bool DivisorTooSmall(double b) { return !(std::fabs(b) > DivisorGuard); }

@@ -1,5 +1,6 @@
 #include "interpreter/Compiler.h"
 
+#include <bit>
 #include <unordered_map>
 
 #include "interpreter/Errors.h"
@@ -14,12 +15,18 @@ constexpr double Pi = 3.14159265358979;
 constexpr double E = 2.718281828;
 
 // What a step finds as an operand: a number known at the parse, or the
-// register where an earlier instruction leaves its value.
+// register where an earlier instruction leaves its value, with what that
+// value depends on.
 struct Operand {
     bool constant = false;
     double value = 0;
     std::uint32_t reg = 0;
+    Dependencies dependencies;
 };
+
+Dependencies Both(const Operand& a, const Operand& b) {
+    return {a.dependencies.cells | b.dependencies.cells, a.dependencies.draws || b.dependencies.draws};
+}
 
 // A slot of the work array: empty, a token text still unevaluated (possibly
 // moved out of a group), or a value.
@@ -53,11 +60,15 @@ public:
         next_[last] = n + 1;
         previous_[n + 1] = last;
         program_.code.clear();
+        program_.dependencies.clear();
     }
 
     Program Build() {
         for (std::size_t k = 0; k < order_.size() && !ended_; ++k) Step(k);
         if (!ended_) Finish();
+        Thread(program_.code);
+        program_.varying = program_.code;
+        program_.severalVarying = std::popcount(program_.readCells) > 1;
         return std::move(program_);
     }
 
@@ -83,23 +94,48 @@ private:
     }
 
     static Slot Value(Operand operand) { return {Slot::Kind::Value, 0, operand}; }
-    static Operand Constant(double v) { return {true, v, 0}; }
+    static Operand Constant(double v) { return {true, v, 0, {}}; }
 
     std::uint32_t NewRegister(double initial = 0) {
         program_.registers.push_back(initial);
         return static_cast<std::uint32_t>(program_.registers.size() - 1);
     }
-    std::uint32_t Register(const Operand& o) { return o.constant ? NewRegister(o.value) : o.reg; }
+    // Equal constants (bit for bit) share one register.
+    std::uint32_t Register(const Operand& o) {
+        if (!o.constant) return o.reg;
+        auto [it, first] = constants_.try_emplace(std::bit_cast<std::uint64_t>(o.value));
+        if (first) it->second = NewRegister(o.value);
+        return it->second;
+    }
 
-    Operand Emit(Op op, std::uint32_t left, std::uint32_t right = 0, Function f = Function::Abs) {
+    void Push(const Instruction& instruction, Dependencies dependencies) {
+        program_.code.push_back(instruction);
+        program_.dependencies.push_back(dependencies);
+    }
+
+    // An instruction that computes again what an earlier one computed from
+    // the same registers is left out: it would give the same bits, and could
+    // fail only where the earlier one already ended the program. A draw of
+    // the random source is never shared.
+    Operand Emit(Op op, std::uint32_t left, std::uint32_t right, Dependencies dependencies,
+                 Function f = Function::Abs) {
+        std::uint64_t key = 0;
+        const bool shared = !dependencies.draws && left < (1u << 24) && right < (1u << 24);
+        if (shared) {
+            key = static_cast<std::uint64_t>(op) << 56 | static_cast<std::uint64_t>(f) << 48 |
+                  static_cast<std::uint64_t>(left) << 24 | right;
+            if (const auto it = computed_.find(key); it != computed_.end()) return it->second;
+        }
         const std::uint32_t target = NewRegister();
-        program_.code.push_back({op, f, target, left, right});
-        return {false, 0, target};
+        Push({op, f, 0, target, left, right}, dependencies);
+        const Operand value{false, 0, target, dependencies};
+        if (shared) computed_.emplace(key, value);
+        return value;
     }
 
     // The program ends here: every later step is never reached.
     void End(Op op) {
-        program_.code.push_back({op, Function::Abs, 0, 0, 0});
+        Push({op, Function::Abs, 0, 0, 0, 0}, {});
         ended_ = true;
     }
     void EndRaising(int number, std::string description) {
@@ -174,14 +210,19 @@ private:
         } else if (name == "e") {
             Slots[p] = Value(Constant(E));
         } else if (name == "rnd") {
-            Slots[p] = Value(Emit(Op::Random, 0));
+            Slots[p] = Value(Emit(Op::Random, 0, 0, {0, true}));
         } else {
             // The binding cannot change during one evaluation: the first read
             // of a variable checks it, the later ones share its value.
-            const int cell = variables_.CellFor(name);
-            auto [it, first] = loaded_.try_emplace(cell);
-            if (first) it->second = Emit(Op::LoadVariable, static_cast<std::uint32_t>(cell));
-            Slots[p] = Value(it->second);
+            const auto cell = static_cast<std::size_t>(variables_.CellFor(name));
+            const Operand loaded = Emit(Op::LoadVariable, static_cast<std::uint32_t>(cell), 0,
+                                        {VariableList::BitOf(cell), false});
+            program_.readCells |= VariableList::BitOf(cell);
+            if (cell < 63) {
+                if (program_.loadRegister.size() <= cell) program_.loadRegister.resize(cell + 1);
+                program_.loadRegister[cell] = loaded.reg;
+            }
+            Slots[p] = Value(loaded);
         }
     }
 
@@ -191,7 +232,7 @@ private:
         if (r < 0) return EndRaising(ErrInvalidExpression);
         if (!Read(r, b)) return;
         Empty(r);
-        Slots[p] = Value(b.constant ? Constant(-b.value) : Emit(Op::Negate, b.reg));
+        Slots[p] = Value(b.constant ? Constant(-b.value) : Emit(Op::Negate, b.reg, 0, b.dependencies));
     }
 
     void Binary(int p, Op op, Arithmetic arithmetic) {
@@ -206,8 +247,11 @@ private:
             const Status s = arithmetic(a.value, b.value, v);
             return Fold(l, s, v);
         }
+        // A whole exponent of 2 or 3 is taken by its own instruction, with
+        // the same bits as the general power.
         if (op == Op::Power && b.constant && b.value == 2) op = Op::Square;
-        Slots[l] = Value(Emit(op, Register(a), Register(b)));
+        if (op == Op::Power && b.constant && b.value == 3) op = Op::Cube;
+        Slots[l] = Value(Emit(op, Register(a), Register(b), Both(a, b)));
     }
 
     // The divisor is read and guarded before the dividend: a division near 0
@@ -219,7 +263,7 @@ private:
         if (!Read(r, b)) return;
         if (b.constant && DivisorTooSmall(b.value)) return End(Op::Fail);
         if (int error = 0; !ReadSlot(l, a, error)) {
-            if (!b.constant) program_.code.push_back({Op::GuardDivisor, Function::Abs, 0, b.reg, 0});
+            if (!b.constant) Push({Op::GuardDivisor, Function::Abs, 0, 0, b.reg, 0}, b.dependencies);
             return EndRaising(error);
         }
         Empty(p);
@@ -229,7 +273,7 @@ private:
             const Status s = arithmetic(a.value, b.value, v);
             return Fold(l, s, v);
         }
-        Slots[l] = Value(Emit(op, Register(a), Register(b)));
+        Slots[l] = Value(Emit(op, Register(a), Register(b), Both(a, b)));
     }
 
     void Fold(int slot, Status s, double v) {
@@ -267,7 +311,16 @@ private:
             const Status s = CallFunction(*f, a.value, b.value, v);
             return Fold(p, s, v);
         }
-        Slots[p] = Value(Emit(Op::Call, Register(a), Register(b), *f));
+        // The one-argument functions of the curve texts read only a.
+        switch (*f) {
+        case Function::Sin: Slots[p] = Value(Emit(Op::Sin, Register(a), 0, a.dependencies)); return;
+        case Function::Cos: Slots[p] = Value(Emit(Op::Cos, Register(a), 0, a.dependencies)); return;
+        case Function::Sqr: Slots[p] = Value(Emit(Op::Sqr, Register(a), 0, a.dependencies)); return;
+        default: break;
+        }
+        Dependencies dependencies = Both(a, b);
+        dependencies.draws = dependencies.draws || DrawsRandom(*f);
+        Slots[p] = Value(Emit(Op::Call, Register(a), Register(b), dependencies, *f));
     }
 
     // The value is the first non-empty slot; the later ones are ignored.
@@ -276,7 +329,7 @@ private:
         Operand v;
         if (first < 0) return EndRaising(ErrInvalidExpression);
         if (!Read(first, v)) return;
-        program_.code.push_back({Op::Result, Function::Abs, 0, Register(v), 0});
+        Push({Op::Result, Function::Abs, 0, 0, Register(v), 0}, {});
         ended_ = true;
     }
 
@@ -288,7 +341,8 @@ private:
     std::vector<Slot> Slots;
     std::vector<int> next_, previous_;
     std::vector<bool> linked_;
-    std::unordered_map<int, Operand> loaded_;
+    std::unordered_map<std::uint64_t, std::uint32_t> constants_;  // by their bits
+    std::unordered_map<std::uint64_t, Operand> computed_;        // by operation and registers
 };
 
 }  // namespace

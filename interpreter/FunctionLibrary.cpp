@@ -93,7 +93,7 @@ Status CallFunction(Function f, double a, double b, double& out) {
     switch (f) {
     case Function::Abs: return Checked(std::fabs(a), out);
     case Function::Arctg: return Checked(std::atan(a), out);
-    case Function::Cos: return Checked(std::cos(a), out);
+    case Function::Cos: return Cosine(a, out);
     case Function::Exp: return Checked(std::exp(a), out);
     case Function::Fix: return Checked(std::trunc(a), out);
     case Function::Int: return Checked(std::floor(a), out);
@@ -105,10 +105,8 @@ Status CallFunction(Function f, double a, double b, double& out) {
         out = static_cast<float>(20.0 * u - 10.0);
         return Ok;
     case Function::Sgn: return Checked(Sign(a), out);
-    case Function::Sin: return Checked(std::sin(a), out);
-    case Function::Sqr:
-        if (a < 0) return DomainFailure;
-        return Checked(std::sqrt(a), out);
+    case Function::Sin: return Sine(a, out);
+    case Function::Sqr: return SquareRoot(a, out);
     case Function::Tg: return Checked(std::tan(a), out);
     case Function::Min: return Checked(a < b ? a : b, out);
     case Function::Max: return Checked(a > b ? a : b, out);

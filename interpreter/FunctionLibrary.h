@@ -1,6 +1,7 @@
 #pragma once
 // The functions of the expression language: 56 names for 43 functions. Angles
 // are always in radians.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,6 +34,14 @@ std::optional<Function> FindFunction(std::string_view token);
 // True for the functions that draw from the pseudo-random source; the others
 // give the same value for the same arguments and may be computed in advance.
 bool DrawsRandom(Function f);
+
+// The functions of the curve texts, which the evaluation also calls directly.
+inline Status Sine(double a, double& out) { return Checked(std::sin(a), out); }
+inline Status Cosine(double a, double& out) { return Checked(std::cos(a), out); }
+inline Status SquareRoot(double a, double& out) {
+    if (a < 0) return DomainFailure;
+    return Checked(std::sqrt(a), out);
+}
 
 // The value of f for the first argument a and the last argument b (the same
 // number when the call holds one value).

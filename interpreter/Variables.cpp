@@ -5,8 +5,14 @@
 namespace interpreter {
 namespace {
 
-// Compares a stored lower-case key with a name folding only ASCII capitals;
-// a name with accented capitals is lowered in full when this fails.
+bool IsAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
 bool SameAsciiFolded(const std::string& key, std::string_view name) {
     if (key.size() != name.size()) return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -17,57 +23,57 @@ bool SameAsciiFolded(const std::string& key, std::string_view name) {
     return true;
 }
 
-bool IsAscii(std::string_view s) {
-    for (unsigned char c : s)
-        if (c >= 0x80) return false;
-    return true;
-}
-
-}  // namespace
-
 // Plotting loops rebind a one-letter name at every point: it is compared as
 // it stands, folding case on the fly, without building a lowered copy.
 int VariableList::Find(std::string_view name) const {
-    const int n = static_cast<int>(cells_.size());
+    const int n = static_cast<int>(names_.size());
     for (int i = 0; i < n; ++i)
-        if (SameAsciiFolded(cells_[i].name, name)) return i;
+        if (SameAsciiFolded(names_[i], name)) return i;
     return IsAscii(name) ? -1 : FindLowered(name);
 }
 
 int VariableList::FindLowered(std::string_view name) const {
     const std::string lower = LowerCase(name);
-    for (std::size_t i = 0; i < cells_.size(); ++i)
-        if (cells_[i].name == lower) return static_cast<int>(i);
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == lower) return static_cast<int>(i);
     return -1;
+}
+
+std::size_t VariableList::NewCell(std::string lowerName) {
+    names_.push_back(std::move(lowerName));
+    bindings_.emplace_back();
+    return names_.size() - 1;
 }
 
 int VariableList::CellFor(std::string_view lowerName) {
     if (int i = Find(lowerName); i >= 0) return i;
-    cells_.push_back({std::string(lowerName), 0, false});
-    return static_cast<int>(cells_.size()) - 1;
+    return static_cast<int>(NewCell(std::string(lowerName)));
 }
 
-void VariableList::Bind(std::string_view name, double value) {
-    int i = Find(name);
-    if (i < 0) {
-        cells_.push_back({LowerCase(name), 0, false});
-        i = static_cast<int>(cells_.size()) - 1;
-    }
-    cells_[i].value = value;
-    cells_[i].bound = true;
+void VariableList::BindSearching(std::string_view name, double value) {
+    const int found = Find(name);
+    lastBound_ = found >= 0 ? static_cast<std::size_t>(found) : NewCell(LowerCase(name));
+    lastName_ = name;
+    lastBit_ = BitOf(lastBound_);
+    bindings_[lastBound_] = {value, true};
+    changes_ |= lastBit_;
 }
 
 void VariableList::Remove(std::string_view name) {
-    if (int i = Find(name); i >= 0) cells_[i].bound = false;
+    if (int i = Find(name); i >= 0) {
+        bindings_[i].bound = false;
+        changes_ |= BitOf(static_cast<std::size_t>(i));
+    }
 }
 
 void VariableList::Clear() {
-    for (Variable& v : cells_) v.bound = false;
+    for (Binding& b : bindings_) b.bound = false;
+    changes_ = ~std::uint64_t{0};
 }
 
 double VariableList::Value(std::string_view name) const {
     const int i = Find(name);
-    return i >= 0 && cells_[i].bound ? cells_[i].value : 0;
+    return i >= 0 && bindings_[i].bound ? bindings_[i].value : 0;
 }
 
 }  // namespace interpreter

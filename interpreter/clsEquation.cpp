@@ -12,54 +12,43 @@ const char* InterpreterError::what() const noexcept { return description_.c_str(
 void clsEquation::Graus(bool value) {
     if (value == GrausFlag) return;
     GrausFlag = value;
-    Stale = true;
+    Last.Stale = true;
 }
 
 bool clsEquation::Graus() const { return GrausFlag; }
 
 void clsEquation::VarClear() {
     Variables.Clear();
-    Stale = true;
+    Last.Stale = true;
 }
 
-// The text is not examined here: it is parsed at the next Solve.
+// The text is not examined here: it is parsed at the next Solve. Some loops
+// give the same text again at every point: a parse of it that succeeded is
+// kept, as parsing it again would give the same steps.
 void clsEquation::Equation(const std::string& text) {
+    Last.Stale = true;
+    std::string lower = interpreter::LowerCase(text);
+    if (Parsed && lower == EquationText) return;
     Parsed = false;
-    Stale = true;
-    EquationText = interpreter::LowerCase(text);
+    EquationText = std::move(lower);
 }
 
 std::string clsEquation::Equation() const { return EquationText; }
 
 void clsEquation::VarRemove(const std::string& name) {
     Variables.Remove(name);
-    Stale = true;
-}
-
-double clsEquation::Solution() {
-    if (Stale) Solve();
-    return Failed ? UndefinedValue : Result;
+    Last.Stale = true;
 }
 
 // A raised error leaves Stale set, so the next Solution raises it again.
-void clsEquation::Solve() {
+void clsEquation::Solve() { Evaluate(); }
+
+double clsEquation::Evaluate() {
     if (!Parsed) Parse();
-    Failed = false;
-    Result = UndefinedValue;
-    double value = 0;
-    if (interpreter::Run(Plan, Variables, value))
-        Result = value;
-    else
-        Failed = true;
-    Stale = false;
+    return interpreter::Run(Plan, Variables, Last);
 }
 
 double clsEquation::Var(const std::string& name) const { return Variables.Value(name); }
-
-void clsEquation::Var(const std::string& name, double value) {
-    Stale = true;
-    Variables.Bind(name, value);
-}
 
 // The parse also walks the evaluation steps once, so that each evaluation
 // only repeats their arithmetic.

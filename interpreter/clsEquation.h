@@ -36,21 +36,26 @@ public:
     void Equation(const std::string& text);
     std::string Equation() const;
     void VarRemove(const std::string& name);
-    double Solution();
+    double Solution() {
+        if (Last.Stale) return Parsed ? interpreter::Run(Plan, Variables, Last) : Evaluate();
+        return Last.Failed ? UndefinedValue : Last.Result;
+    }
     void Solve();
     double Var(const std::string& name) const;
-    void Var(const std::string& name, double value);
+    void Var(const std::string& name, double value) {
+        Last.Stale = true;
+        Variables.Bind(name, value);
+    }
 
 private:
     void Parse();
+    double Evaluate();  // Solve, giving what Solution then gives
 
-    bool Stale = false;   // Result no longer matches the text, the variables or Graus
     bool Parsed = true;   // Tokens and Plan belong to EquationText
-    bool Failed = false;  // the last evaluation met a domain failure
     interpreter::VariableList Variables;
     std::string EquationText;  // lower case
     bool GrausFlag = false;    // stored and returned only: angles are always radians
-    double Result = 0;
+    interpreter::Outcome Last;  // Stale, Failed and Result
     std::vector<interpreter::Token> Tokens;
     std::vector<int> EvaluationOrder;
     interpreter::Program Plan;  // the evaluation steps of Tokens, fixed by the parse

@@ -8,6 +8,7 @@ packages=(
   cmake make g++ clang libclang-rt-dev git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libmuparser-dev   # a yardstick for the interpreter's benchmark only
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito
 )
 missing=()
