@@ -29,7 +29,15 @@ double Line::y(double x) const { return intercept + slope * x; }
 
 // ---- ellipse ----------------------------------------------------------------
 
-double focalDistance(double a, double b) { return std::sqrt(std::abs(a * a - b * b)); }
+double focalDistance(double a, double b) {
+    const double squares = std::abs(a * a - b * b);
+    if (std::isfinite(squares)) return std::sqrt(squares);
+    // Semi-axes too large to square ("7777...7" typed in a box): the same
+    // distance from the difference and the sum, halved so that neither
+    // overflows, instead of infinity or NaN.
+    const double x = std::abs(a), y = std::abs(b);
+    return std::sqrt(std::abs(x - y)) * std::sqrt(x / 2 + y / 2) * std::sqrt(2.0);
+}
 
 std::array<Point, 2> foci(const Ellipse& e) {
     const double c = focalDistance(e.a, e.b);
