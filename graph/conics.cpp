@@ -59,11 +59,18 @@ std::optional<Directrices> directrices(const Ellipse& e) {
     // A circle, up to rounding: eccentricity 0, directrices at infinity. The
     // test is on a² - b², where rounding shows; c is its square root and
     // would magnify a residue of 1E-16 into one of 1E-8.
-    if (major == 0 || negligible(a * a - b * b, major * major))
+    double squares = a * a - b * b, scale = major * major;
+    if (!std::isfinite(squares) || !std::isfinite(scale)) {
+        // Semi-axes too large to square: the same test on the shape alone.
+        squares = (a / major) * (a / major) - (b / major) * (b / major);
+        scale = 1;
+    }
+    if (major == 0 || negligible(squares, scale))
         return std::nullopt;
     const double c = focalDistance(a, b);
     // major / e = major / (c / major)
-    const double distance = major * major / c;
+    double distance = major * major / c;
+    if (!std::isfinite(distance)) distance = major * (major / c);
     if (a >= b)
         return Directrices{true, e.h + distance, e.h - distance};
     return Directrices{false, e.k + distance, e.k - distance};

@@ -94,8 +94,8 @@ TEST(EllipseElements, FocusDirectrixProperty) {
     }
 }
 
-// Semi-axes whose squares overflow still give finite foci: far away, or on
-// the centre of a circle, never infinity or NaN.
+// Semi-axes whose squares overflow still give finite foci and directrices:
+// far away, or none for a circle, never infinity or NaN.
 TEST(EllipseElements, HugeSemiAxesGiveFiniteFoci) {
     const double huge = 7.7e299;
     struct Case {
@@ -107,9 +107,17 @@ TEST(EllipseElements, HugeSemiAxesGiveFiniteFoci) {
         const double c = focalDistance(k.a, k.b);
         ASSERT_TRUE(std::isfinite(c));
         EXPECT_NEAR(c, k.c, 1e-12 * std::max(std::abs(k.a), std::abs(k.b)));
-        for (const Point& f : foci(Ellipse{1, 2, k.a, k.b})) {
+        const Ellipse el{1, 2, k.a, k.b};
+        for (const Point& f : foci(el)) {
             EXPECT_TRUE(std::isfinite(f.x));
             EXPECT_TRUE(std::isfinite(f.y));
+        }
+        // A circle has no directrix; any other shape has two, finite.
+        const auto d = directrices(el);
+        EXPECT_EQ(d.has_value(), k.c != 0);
+        if (d) {
+            EXPECT_TRUE(std::isfinite(d->first));
+            EXPECT_TRUE(std::isfinite(d->second));
         }
     }
 }

@@ -447,18 +447,31 @@ private slots:
         }
     }
 
-    // The ellipse screen cannot be moved; the general conics screen can.
+    // The ellipse, hyperbola and parabola screens cannot be moved; the
+    // others can.
+    void fixedScreensSnapBack_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("movable");
+        QTest::newRow("ellipse") << "Elipse" << "Form4" << false;
+        QTest::newRow("hyperbola") << "Hipérbole" << "Form5" << false;
+        QTest::newRow("parabola") << "Parábola" << "Form6" << false;
+        QTest::newRow("general") << "Generalidades" << "Form10" << true;
+        QTest::newRow("cubic") << "Equação3" << "Form2" << true;
+        QTest::newRow("billiards") << "Bilhares" << "Form3" << true;
+    }
+
     void fixedScreensSnapBack() {
-        perform("Form1:Elipse");
-        QMainWindow* ellipse = shell::formOf(Window::Ellipse).loadedWindow();
-        ellipse->move(200, 200);
+        QFETCH(QString, entry);
+        QFETCH(QString, form);
+        QFETCH(bool, movable);
+        perform("Form1:" + entry);
+        QMainWindow* window = formNamed(form)->loadedWindow();
+        const QPoint design = window->geometry().topLeft();
+        window->move(200, 200);
         settle();
-        QCOMPARE(ellipse->geometry().topLeft(), QPoint(8, 50));
-        perform("Form1:Generalidades");
-        QMainWindow* general = shell::formOf(Window::General).loadedWindow();
-        general->move(200, 200);
-        settle();
-        QCOMPARE(general->pos(), QPoint(200, 200));
+        if (movable) QCOMPARE(window->pos(), QPoint(200, 200));
+        else QCOMPARE(window->geometry().topLeft(), design);
     }
 
     // "Abandonar o programa" ends the process at once with status 0, from
