@@ -481,6 +481,10 @@ private slots:
         QTest::newRow("home") << "Form1:AbandonarPrograma";
         QTest::newRow("ellipse") << "Form1:Elipse,Form4:Abandonar";
         QTest::newRow("billiards with a viewer open") << "Form1:Bilhares,Form3:Sintaxe,Form3:AbandonarPrograma";
+        QTest::newRow("hyperbola") << "Form1:Hipérbole,Form5:AbandonarPrograma";
+        QTest::newRow("parabola") << "Form1:Parábola,Form6:AbandonarPrograma";
+        QTest::newRow("general") << "Form1:Generalidades,Form10:AbandonarPrograma";
+        QTest::newRow("cubic with two screens open") << "Form1:Elipse,Form1:Equação3,Form2:AbandonarPrograma";
     }
 
     void abandonEndsTheProcess() {
