@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QPointer>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QLabel>
@@ -325,6 +327,28 @@ private slots:
         QCOMPARE(changed, QStringList());
         QCOMPARE(again, design);
         QVERIFY(recorder.messages.isEmpty());
+    }
+
+    // A window that was unloaded lives on until the event loop destroys it;
+    // until then nothing that reaches it (a late close or activation from
+    // the window system) may act on the form, which has a new window by now.
+    void anUnloadedWindowNoLongerSpeaksForItsForm() {
+        perform("Form1:Hipérbole");
+        platform::Form& form = shell::formOf(Window::Hyperbola);
+        QPointer<QMainWindow> old = form.loadedWindow();
+        shell::closePage(Window::Hyperbola);
+        QVERIFY(old);
+        QVERIFY(form.isLoaded());
+        const int activations = form.activationCount();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(old, &activate);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(old, &close);
+        QCOMPARE(form.activationCount(), activations);
+        QVERIFY(form.isLoaded());
+        QVERIFY(form.loadedWindow() != old);
+        settle();
+        QVERIFY(!old);
     }
 
     // Coming back to a screen from a help viewer runs its activation step.
