@@ -29,7 +29,15 @@ double Line::y(double x) const { return intercept + slope * x; }
 
 // ---- ellipse ----------------------------------------------------------------
 
-double focalDistance(double a, double b) { return std::sqrt(std::abs(a * a - b * b)); }
+double focalDistance(double a, double b) {
+    const double squares = std::abs(a * a - b * b);
+    if (std::isfinite(squares)) return std::sqrt(squares);
+    // Semi-axes too large to square ("7777...7" typed in a box): the same
+    // distance from the difference and the sum, halved so that neither
+    // overflows, instead of infinity or NaN.
+    const double x = std::abs(a), y = std::abs(b);
+    return std::sqrt(std::abs(x - y)) * std::sqrt(x / 2 + y / 2) * std::sqrt(2.0);
+}
 
 std::array<Point, 2> foci(const Ellipse& e) {
     const double c = focalDistance(e.a, e.b);
@@ -51,11 +59,18 @@ std::optional<Directrices> directrices(const Ellipse& e) {
     // A circle, up to rounding: eccentricity 0, directrices at infinity. The
     // test is on a² - b², where rounding shows; c is its square root and
     // would magnify a residue of 1E-16 into one of 1E-8.
-    if (major == 0 || negligible(a * a - b * b, major * major))
+    double squares = a * a - b * b, scale = major * major;
+    if (!std::isfinite(squares) || !std::isfinite(scale)) {
+        // Semi-axes too large to square: the same test on the shape alone.
+        squares = (a / major) * (a / major) - (b / major) * (b / major);
+        scale = 1;
+    }
+    if (major == 0 || negligible(squares, scale))
         return std::nullopt;
     const double c = focalDistance(a, b);
     // major / e = major / (c / major)
-    const double distance = major * major / c;
+    double distance = major * major / c;
+    if (!std::isfinite(distance)) distance = major * (major / c);
     if (a >= b)
         return Directrices{true, e.h + distance, e.h - distance};
     return Directrices{false, e.k + distance, e.k - distance};

@@ -84,7 +84,10 @@ void Form::unload() {
     // The window may be the one whose menu handler is running right now, so it
     // is taken off the screen and out of sight of name look-ups at once and
     // destroyed when control is back in the event loop.
-    w->removeEventFilter(w->findChild<FormWindowWatcher*>(QString(), Qt::FindDirectChildrenOnly));
+    // (The watcher has no meta-object of its own, so findChild cannot tell it
+    // from the window's other children.)
+    for (QObject* child : w->children())
+        if (auto* watcher = dynamic_cast<FormWindowWatcher*>(child)) w->removeEventFilter(watcher);
     w->setObjectName(QString());
     w->hide();
     w->deleteLater();

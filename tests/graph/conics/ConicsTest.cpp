@@ -94,6 +94,34 @@ TEST(EllipseElements, FocusDirectrixProperty) {
     }
 }
 
+// Semi-axes whose squares overflow still give finite foci and directrices:
+// far away, or none for a circle, never infinity or NaN.
+TEST(EllipseElements, HugeSemiAxesGiveFiniteFoci) {
+    const double huge = 7.7e299;
+    struct Case {
+        double a, b, c;
+    };
+    for (const Case& k : std::vector<Case>{{huge, 1, huge}, {1, huge, huge}, {huge, huge, 0},
+                                           {1.7e308, 1.7e308, 0}, {-huge, 2, huge}, {huge, huge / 2, huge * 0.8660254037844386}}) {
+        SCOPED_TRACE(std::to_string(k.a) + " " + std::to_string(k.b));
+        const double c = focalDistance(k.a, k.b);
+        ASSERT_TRUE(std::isfinite(c));
+        EXPECT_NEAR(c, k.c, 1e-12 * std::max(std::abs(k.a), std::abs(k.b)));
+        const Ellipse el{1, 2, k.a, k.b};
+        for (const Point& f : foci(el)) {
+            EXPECT_TRUE(std::isfinite(f.x));
+            EXPECT_TRUE(std::isfinite(f.y));
+        }
+        // A circle has no directrix; any other shape has two, finite.
+        const auto d = directrices(el);
+        EXPECT_EQ(d.has_value(), k.c != 0);
+        if (d) {
+            EXPECT_TRUE(std::isfinite(d->first));
+            EXPECT_TRUE(std::isfinite(d->second));
+        }
+    }
+}
+
 TEST(EllipseOutline, RadiusIsTheLongerSemiAxisAspectIsVerticalOverHorizontal) {
     struct Case {
         double a, b;

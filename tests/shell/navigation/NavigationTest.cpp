@@ -1,12 +1,25 @@
 // The window model and the menu bar, driven the way a student drives them:
 // through the menu entries of the real windows, offscreen.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
+
+#include "../../support/DialogRecorder.h"
+#include "platform/Canvas.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
@@ -61,6 +74,53 @@ void perform(const QString& step) {
         QVERIFY2(action, qPrintable("no entry: " + step));
         action->trigger();
     }
+    settle();
+}
+
+// Everything a student sees of a loaded window's controls, one line a
+// control: place, visibility, enabled state, text, tick, list, tab, picture.
+QStringList designOf(QMainWindow* window) {
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+        QString line = QStringLiteral("%1 %2 %3,%4 %5x%6 v%7 e%8")
+                           .arg(name, QString::fromLatin1(w->metaObject()->className()))
+                           .arg(w->x())
+                           .arg(w->y())
+                           .arg(w->width())
+                           .arg(w->height())
+                           .arg(w->isVisibleTo(window))
+                           .arg(w->isEnabled());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) line += " text=" + e->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) line += " text=" + l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            line += QStringLiteral(" text=%1 checked=%2").arg(b->text()).arg(b->isChecked());
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            line += QStringLiteral(" items=%1 at=%2 text=%3").arg(c->count()).arg(c->currentIndex()).arg(c->currentText());
+        if (auto* t = qobject_cast<QTabWidget*>(w)) line += QStringLiteral(" tab=%1").arg(t->currentIndex());
+        if (auto* s = qobject_cast<QScrollBar*>(w)) line += QStringLiteral(" value=%1").arg(s->value());
+        if (auto* c = qobject_cast<platform::Canvas*>(w)) {
+            const QImage image = c->persistentImage();
+            line += " picture=" + QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()),
+                                                           QCryptographicHash::Md5)
+                                      .toHex();
+        }
+        out << line;
+    }
+    out.sort();
+    return out;
+}
+
+// What a student leaves behind on a screen before leaving it: every box
+// typed into, every tick turned, the last list entry and the last tab.
+void scribbleOn(QMainWindow* window) {
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty() && !e->isReadOnly()) e->setText(QStringLiteral("7"));
+    for (QCheckBox* b : window->findChildren<QCheckBox*>()) b->setChecked(!b->isChecked());
+    for (QComboBox* c : window->findChildren<QComboBox*>()) c->setCurrentIndex(c->count() - 1);
+    for (QTabWidget* t : window->findChildren<QTabWidget*>()) t->setCurrentIndex(t->count() - 1);
+    for (QScrollBar* s : window->findChildren<QScrollBar*>()) s->setValue(s->maximum());
     settle();
 }
 
@@ -163,6 +223,132 @@ private slots:
         }
         // The home window is never hidden or unloaded by anything.
         QVERIFY(shell::formOf(Window::Home).isShown());
+    }
+
+    // Every entry of every menu bar reaches its window: a topic entry on a
+    // topic screen leaves that screen loaded and hidden behind the target; a
+    // help entry shows its viewer over the window, which stays shown.
+    void everyEntryReachesItsWindow_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("target");
+        const char* table[][3] = {
+            {"Form1", "Elipse", "Form4"},           {"Form1", "Hipérbole", "Form5"},
+            {"Form1", "Parábola", "Form6"},         {"Form1", "Generalidades", "Form10"},
+            {"Form1", "Equação3", "Form2"},         {"Form1", "Bilhares", "Form3"},
+            {"Form4", "Hipérbole", "Form5"},        {"Form4", "Parábola", "Form6"},
+            {"Form4", "Generalidades", "Form10"},   {"Form4", "Equação3", "Form2"},
+            {"Form4", "Bilhares", "Form3"},         {"Form5", "Elipse", "Form4"},
+            {"Form5", "Parábola", "Form6"},         {"Form5", "Generalidades", "Form10"},
+            {"Form5", "Equação3", "Form2"},         {"Form5", "Bilhares", "Form3"},
+            {"Form6", "Elipse", "Form4"},           {"Form6", "Hiperbole", "Form5"},
+            {"Form6", "Generalidades", "Form10"},   {"Form6", "Equação3", "Form2"},
+            {"Form6", "Bilhares", "Form3"},         {"Form10", "Elipse", "Form4"},
+            {"Form10", "Hipérbole", "Form5"},       {"Form10", "Parábola", "Form6"},
+            {"Form10", "Equação3", "Form2"},        {"Form10", "Bilhares", "Form3"},
+            {"Form2", "Elipse", "Form4"},           {"Form2", "Hipérbole", "Form5"},
+            {"Form2", "Parábola", "Form6"},         {"Form2", "Generalidades", "Form10"},
+            {"Form2", "Bilhares", "Form3"},         {"Form3", "IrElipse", "Form4"},
+            {"Form3", "IrHipérbole", "Form5"},      {"Form3", "IrParébola", "Form6"},
+            {"Form3", "Generalidades", "Form10"},   {"Form3", "Equação", "Form2"},
+        };
+        for (auto& row : table)
+            QTest::addRow("%s:%s", row[0], row[1]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1])
+                                                   << QString::fromUtf8(row[2]);
+        for (const char* form : {"Form1", "Form4", "Form5", "Form6", "Form10", "Form2", "Form3"})
+            for (auto [entry, viewer] : {std::pair{"Sintaxe", "Form8"}, std::pair{"Instruções", "Form7"},
+                                         std::pair{"Comentários", "Form9"}})
+                QTest::addRow("%s:%s", form, entry) << QString(form) << QString::fromUtf8(entry) << QString(viewer);
+    }
+
+    void everyEntryReachesItsWindow() {
+        QFETCH(QString, from);
+        QFETCH(QString, entry);
+        QFETCH(QString, target);
+        const std::map<QString, QString> homeEntries{{"Form4", "Elipse"},        {"Form5", "Hipérbole"},
+                                                     {"Form6", "Parábola"},      {"Form10", "Generalidades"},
+                                                     {"Form2", "Equação3"},      {"Form3", "Bilhares"}};
+        if (from != QLatin1String("Form1")) perform("Form1:" + homeEntries.at(from));
+        platform::Form* source = formNamed(from);
+        platform::Form* shown = formNamed(target);
+        const int startUps = shown->startUpCount();
+        perform(from + ':' + entry);
+        QVERIFY(shown->isShown());
+        QCOMPARE(platform::Form::activeForm(), shown);
+        QCOMPARE(shown->startUpCount(), startUps + 1);
+        const bool help = target == QLatin1String("Form7") || target == QLatin1String("Form8") ||
+                          target == QLatin1String("Form9");
+        if (help || from == QLatin1String("Form1")) {
+            QVERIFY(source->isShown());
+        } else {
+            QVERIFY(source->isLoaded());
+            QVERIFY(!source->isShown());
+        }
+    }
+
+    // Whichever way a screen is left, it comes back with every control as
+    // its design has it, as it showed the first time.
+    void screensComeBackAtTheirDesign_data() {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("leave");
+        const std::pair<const char*, const char*> screens[] = {
+            {"Form4", "Elipse"},         {"Form5", "Hipérbole"}, {"Form6", "Parábola"},
+            {"Form10", "Generalidades"}, {"Form2", "Equação3"},  {"Form3", "Bilhares"}};
+        for (auto [form, entry] : screens) {
+            const QString close = QLatin1String(form) == QLatin1String("Form6") ? "Fechar" : "FecharPágina";
+            // Another screen's entry, as the leaving screen's menu names it.
+            const QString other = QLatin1String(form) == QLatin1String("Form2")   ? "Bilhares"
+                                  : QLatin1String(form) == QLatin1String("Form3") ? "Equação"
+                                                                                  : "Equação3";
+            const QString open = QStringLiteral("Form1:") + entry;
+            QTest::addRow("%s by its close entry", form) << open << QString(form) + ':' + close;
+            QTest::addRow("%s by another topic", form) << open << QString(form) + ':' + other;
+            QTest::addRow("%s by its close box", form) << open << QString(form) + ":close";
+        }
+    }
+
+    void screensComeBackAtTheirDesign() {
+        QFETCH(QString, open);
+        QFETCH(QString, leave);
+        DialogRecorder recorder;
+        platform::setDialogAnswerer(&recorder);
+        platform::Form* form = formNamed(leave.section(':', 0, 0));
+        perform(open);
+        const QStringList design = designOf(form->loadedWindow());
+        scribbleOn(form->loadedWindow());
+        QVERIFY(designOf(form->loadedWindow()) != design);
+        perform(leave);
+        perform(open);
+        const QStringList again = designOf(form->loadedWindow());
+        platform::setDialogAnswerer(nullptr);
+        QStringList changed;
+        for (const QString& line : again)
+            if (!design.contains(line)) changed << line;
+        QCOMPARE(changed, QStringList());
+        QCOMPARE(again, design);
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
+    // A window that was unloaded lives on until the event loop destroys it;
+    // until then nothing that reaches it (a late close or activation from
+    // the window system) may act on the form, which has a new window by now.
+    void anUnloadedWindowNoLongerSpeaksForItsForm() {
+        perform("Form1:Hipérbole");
+        platform::Form& form = shell::formOf(Window::Hyperbola);
+        QPointer<QMainWindow> old = form.loadedWindow();
+        shell::closePage(Window::Hyperbola);
+        QVERIFY(old);
+        QVERIFY(form.isLoaded());
+        const int activations = form.activationCount();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(old, &activate);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(old, &close);
+        QCOMPARE(form.activationCount(), activations);
+        QVERIFY(form.isLoaded());
+        QVERIFY(form.loadedWindow() != old);
+        settle();
+        QVERIFY(!old);
     }
 
     // Coming back to a screen from a help viewer runs its activation step.
@@ -285,18 +471,31 @@ private slots:
         }
     }
 
-    // The ellipse screen cannot be moved; the general conics screen can.
+    // The ellipse, hyperbola and parabola screens cannot be moved; the
+    // others can.
+    void fixedScreensSnapBack_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("movable");
+        QTest::newRow("ellipse") << "Elipse" << "Form4" << false;
+        QTest::newRow("hyperbola") << "Hipérbole" << "Form5" << false;
+        QTest::newRow("parabola") << "Parábola" << "Form6" << false;
+        QTest::newRow("general") << "Generalidades" << "Form10" << true;
+        QTest::newRow("cubic") << "Equação3" << "Form2" << true;
+        QTest::newRow("billiards") << "Bilhares" << "Form3" << true;
+    }
+
     void fixedScreensSnapBack() {
-        perform("Form1:Elipse");
-        QMainWindow* ellipse = shell::formOf(Window::Ellipse).loadedWindow();
-        ellipse->move(200, 200);
+        QFETCH(QString, entry);
+        QFETCH(QString, form);
+        QFETCH(bool, movable);
+        perform("Form1:" + entry);
+        QMainWindow* window = formNamed(form)->loadedWindow();
+        const QPoint design = window->geometry().topLeft();
+        window->move(200, 200);
         settle();
-        QCOMPARE(ellipse->geometry().topLeft(), QPoint(8, 50));
-        perform("Form1:Generalidades");
-        QMainWindow* general = shell::formOf(Window::General).loadedWindow();
-        general->move(200, 200);
-        settle();
-        QCOMPARE(general->pos(), QPoint(200, 200));
+        if (movable) QCOMPARE(window->pos(), QPoint(200, 200));
+        else QCOMPARE(window->geometry().topLeft(), design);
     }
 
     // "Abandonar o programa" ends the process at once with status 0, from
@@ -306,6 +505,10 @@ private slots:
         QTest::newRow("home") << "Form1:AbandonarPrograma";
         QTest::newRow("ellipse") << "Form1:Elipse,Form4:Abandonar";
         QTest::newRow("billiards with a viewer open") << "Form1:Bilhares,Form3:Sintaxe,Form3:AbandonarPrograma";
+        QTest::newRow("hyperbola") << "Form1:Hipérbole,Form5:AbandonarPrograma";
+        QTest::newRow("parabola") << "Form1:Parábola,Form6:AbandonarPrograma";
+        QTest::newRow("general") << "Form1:Generalidades,Form10:AbandonarPrograma";
+        QTest::newRow("cubic with two screens open") << "Form1:Elipse,Form1:Equação3,Form2:AbandonarPrograma";
     }
 
     void abandonEndsTheProcess() {
