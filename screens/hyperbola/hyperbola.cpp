@@ -7,7 +7,19 @@ namespace hyperbola {
 
 namespace conics = graph::conics;
 
-double focalDistance(double a, double b) { return std::sqrt(std::abs(a * a + b * b)); }
+double focalDistance(double a, double b) {
+    const double c = std::sqrt(std::abs(a * a + b * b));
+    // Semi-axes too large to square still have a finite focal distance.
+    return std::isfinite(c) ? c : std::hypot(a, b);
+}
+
+namespace {
+// s²/c without squaring s first when s² would overflow.
+double squareOver(double s, double c) {
+    const double d = s * s / c;
+    return std::isfinite(d) ? d : s * (s / c);
+}
+}  // namespace
 
 double eccentricity(const Hyperbola& hb) {
     const double c = focalDistance(hb.a, hb.b);
@@ -29,10 +41,10 @@ std::optional<Directrices> directrices(const Hyperbola& hb) {
     const double c = focalDistance(hb.a, hb.b);
     if (c == 0) return std::nullopt;
     if (hb.position == Position::Horizontal) {
-        const double d = hb.a * hb.a / c;
+        const double d = squareOver(hb.a, c);
         return Directrices{true, hb.h + d, hb.h - d};
     }
-    const double d = hb.b * hb.b / c;
+    const double d = squareOver(hb.b, c);
     return Directrices{false, hb.k + d, hb.k - d};
 }
 
@@ -48,6 +60,8 @@ std::optional<std::array<Line, 2>> asymptotes(const Hyperbola& hb) {
 std::optional<double> ordinateAtAbscissa(Position position, double a, double b, double x0) {
     const double b2 = b * b;
     const double along = b2 * x0 * x0 / (a * a);
+    // Ordinates too large for a number have no point the window could show.
+    if (!std::isfinite(along) || !std::isfinite(b2)) return std::nullopt;
     if (position == Position::Vertical) return std::sqrt(b2 + along);
     const double radicand = along - b2;
     // At a vertex x0² = a² up to rounding: the radicand is then a residue

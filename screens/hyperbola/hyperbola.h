@@ -63,7 +63,8 @@ std::optional<std::array<Line, 2>> asymptotes(const Hyperbola& hb);
 // The ordinate y0 ≥ 0 of the points (x0, ±y0) of the centred hyperbola:
 // horizontal y0² = b²·x0²/a² - b², vertical y0² = b² + b²·x0²/a². Nothing
 // when the horizontal hyperbola has no point there (|x0| < |a|); 0 at a
-// vertex, where rounding that leaves y0² a hair below 0 counts as 0.
+// vertex, where rounding that leaves y0² a hair below 0 counts as 0; nothing
+// either where the ordinate is too large for a number.
 // Meaningful for a ≠ 0.
 std::optional<double> ordinateAtAbscissa(Position position, double a, double b, double x0);
 

@@ -52,13 +52,12 @@ void espessuraEm(const graph::JanelaDeDesenho& janela, Canvas& kept, Canvas& liv
     }
 }
 
-// A dot of a reduced curve: the text evaluated at x, drawn where it lies
-// strictly inside the window. An interpreter's own error (1000 and over)
-// gives its description to stop the click; an arithmetic error only loses
-// this point.
-std::optional<QString> pontoDaCurva(clsEquation& intérprete, const std::string& texto, double x,
-                                    const QColor& cor, Canvas& kept, Canvas& live) {
-    double y = 0;
+// The value of a reduced curve's text at x. An interpreter's own error (1000
+// and over) gives its description to stop the click; an arithmetic error only
+// loses this point (no value).
+std::optional<QString> valorDaCurva(clsEquation& intérprete, const std::string& texto, double x,
+                                    std::optional<double>& y) {
+    y.reset();
     try {
         intérprete.Equation(texto);
         intérprete.Var("x", x);
@@ -66,11 +65,18 @@ std::optional<QString> pontoDaCurva(clsEquation& intérprete, const std::string&
         y = intérprete.Solution();
     } catch (const InterpreterError& erro) {
         if (erro.number() >= 1000) return QString::fromStdString(erro.description());
-        return std::nullopt;
     }
-    if (y > -graph::LimiteDaJanela && y < graph::LimiteDaJanela) {
-        kept.dot(x, y, cor);
-        live.dot(x, y, cor);
+    return std::nullopt;
+}
+
+// A dot of a reduced curve, drawn where it lies strictly inside the window.
+std::optional<QString> pontoDaCurva(clsEquation& intérprete, const std::string& texto, double x,
+                                    const QColor& cor, Canvas& kept, Canvas& live) {
+    std::optional<double> y;
+    if (std::optional<QString> erro = valorDaCurva(intérprete, texto, x, y)) return erro;
+    if (y && *y > -graph::LimiteDaJanela && *y < graph::LimiteDaJanela) {
+        kept.dot(x, *y, cor);
+        live.dot(x, *y, cor);
     }
     return std::nullopt;
 }
@@ -78,6 +84,8 @@ std::optional<QString> pontoDaCurva(clsEquation& intérprete, const std::string&
 // A marker of the reduced parabola: its colour on the kept canvas only (the
 // live one, hidden again at the end, draws it with the curve's pen).
 void elemento(parabola::Point p, int cor, Canvas& kept, Canvas& live) {
+    // A vertex beyond every number (a centre typed as "1e400") shows nowhere.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     graph::canetaDeMarcador(kept, cor);
     kept.circle(p.x, p.y, RaioDoElemento);
     live.circle(p.x, p.y, RaioDoElemento);
@@ -162,6 +170,13 @@ void desenharReduzida(Eixo eixo, graph::JanelaDeDesenho& janela, const Ui::Form6
             const std::string superior = parabola::ramoHorizontal(a, h, k, true);
             const std::string inferior = parabola::ramoHorizontal(a, h, k, false);
             const parabola::Intervalo run = parabola::abscissasDoRamoHorizontal(a0, h0);
+            // A curve with no point in the window is still read once, so that
+            // a text the interpreter cannot read is reported all the same.
+            if (!(run.início <= run.fim)) {
+                std::optional<double> y;
+                erro = valorDaCurva(intérprete, superior, 0, y);
+                if (!erro) erro = valorDaCurva(intérprete, inferior, 0, y);
+            }
             for (double x = run.início; x <= run.fim && !erro; x += PassoHorizontal) {
                 erro = pontoDaCurva(intérprete, superior, x, cor, kept, live);
                 if (!erro) erro = pontoDaCurva(intérprete, inferior, x, cor, kept, live);
@@ -176,7 +191,10 @@ void desenharReduzida(Eixo eixo, graph::JanelaDeDesenho& janela, const Ui::Form6
             const parabola::Elementos e = parabola::elementos(eixo, a0, h0, k0);
             if (ui.FocoParábola->isChecked()) elemento(e.foco, VermelhoClaro, kept, live);
             if (ui.VérticeParábola->isChecked()) elemento(e.vértice, AzulClaro, kept, live);
-            if (ui.DirectrizParábola->isChecked()) {
+            const auto finita = [](const auto& recta) {
+                return std::isfinite(recta.vertical ? recta.at : recta.intercept);
+            };
+            if (ui.DirectrizParábola->isChecked() && finita(e.directriz)) {
                 kept.setPenColour(platform::paletteColour(VermelhoClaro));
                 const double xMin = janela.XMin().value_or(-12), xMax = janela.XMax().value_or(12);
                 const double yMin = janela.YMin().value_or(-12), yMax = janela.YMax().value_or(12);
@@ -185,7 +203,7 @@ void desenharReduzida(Eixo eixo, graph::JanelaDeDesenho& janela, const Ui::Form6
                     else canvas->line(xMin, e.directriz.intercept, xMax, e.directriz.intercept);
                 }
             }
-            if (ui.EixoParábola->isChecked()) {
+            if (ui.EixoParábola->isChecked() && finita(e.eixo)) {
                 const QColor verde = platform::paletteColour(VerdeClaro);
                 const double l = graph::LimiteDaJanela;
                 for (Canvas* canvas : {&kept, &live}) {

@@ -93,6 +93,19 @@ TEST(HyperbolaElements, TranslatedVerticalEquation) {
     }
 }
 
+TEST(HyperbolaElements, HugeSemiAxesGiveFiniteElements) {
+    // Semi-axes too large to square: the foci and directrices stay numbers.
+    for (const Hyperbola& hb : {Hyperbola{H, 0, 0, 1e300, 4}, Hyperbola{V, 0, 0, 3, 1e300},
+                                Hyperbola{H, 0, 0, 1e300, 1e300}}) {
+        for (const Point& p : foci(hb)) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        const auto d = directrices(hb);
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(std::isfinite(d->first) && std::isfinite(d->second));
+    }
+    // Ordinary semi-axes keep the exact value.
+    EXPECT_EQ(focalDistance(3, 4), 5);
+}
+
 // ---- the points of a given abscissa --------------------------------------------
 
 TEST(HyperbolaTangents, OrdinatesAtAbscissa) {
@@ -106,6 +119,9 @@ TEST(HyperbolaTangents, OrdinatesAtAbscissa) {
     // The vertical hyperbola has two points at every abscissa.
     EXPECT_DOUBLE_EQ(*ordinateAtAbscissa(V, 3, 4, 0), 4);
     EXPECT_DOUBLE_EQ(*ordinateAtAbscissa(V, 3, 4, 6), std::sqrt(80.0));
+    // An ordinate too large for a number is no point at all.
+    EXPECT_FALSE(ordinateAtAbscissa(H, 3, 1e300, 6));
+    EXPECT_FALSE(ordinateAtAbscissa(V, 3, 4, 1e300));
 }
 
 TEST(HyperbolaTangents, TangentAtPointTouchesThere) {

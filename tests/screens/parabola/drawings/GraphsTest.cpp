@@ -92,7 +92,7 @@ private slots:
     void farVertexReturnsAtOnce() {
         QElapsedTimer timer;
         timer.start();
-        for (const auto& [a, h] : {std::pair{"4", "1e20"}, {"4", "-1000000"}, {"-4", "1000000"}}) {
+        for (const auto& [a, h] : {std::pair{"4", "100000000000000000000"}, {"4", "-1000000"}, {"-4", "1000000"}}) {
             setText(QStringLiteral("ParábolaH"), QString::fromUtf8(a));
             setText(QStringLiteral("TranslParábolaX"), QString::fromUtf8(h));
             press(QStringLiteral("DesenharParábolaH"));
@@ -124,6 +124,10 @@ private slots:
             << QStringList{"ParábolaV=4z", "DesenharParábolaV"} << "e:Variável não definida: z";
         QTest::newRow("parentheses in h")
             << QStringList{"TranslParábolaX=((1", "DesenharParábolaH"} << "e:Número de parênteses incorrecto.";
+        // A vertex beyond every number leaves no point in the window; the
+        // text is still read, and its fault still reported.
+        QTest::newRow("h beyond every number")
+            << QStringList{"TranslParábolaX=1e400", "DesenharParábolaH"} << "e:Variável não definida: e400";
     }
 
     void reducedRefusals() {
