@@ -10,6 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/ControlArrays.h"
 #include "platform/Twips.h"
+#include "shell/TopicPages.h"
 #include "ui_Form6.h"
 
 namespace {
@@ -90,21 +91,11 @@ void Form6::startUp() {
     janela_.IniciarJanelaDeDesenho(exemplosDaLista());
 
     // The construction canvas exactly over the drawing window, in its own
-    // world, with its pieces put away.
-    ui_->Picture3->setGeometry(platform::pxRect(60, 1080, 9500, 9500));
-    ui_->Picture3->setScale(-10, 10, 10, -10);
+    // world, with its pieces put away; the screen opens on "Construção".
+    shell::iniciarPáginas(páginas(), {9720, 420}, {9720, 420});
     arrumarConstrução();
     ui_->Picture1->hide();
     ui_->Picture2->hide();
-    ui_->Picture3->show();
-
-    // The pages: the screen opens on "Construção".
-    for (QWidget* página : {static_cast<QWidget*>(ui_->FrameGráficos), static_cast<QWidget*>(ui_->FrameTangentes),
-                            static_cast<QWidget*>(ui_->FrameConstrução)})
-        página->move(platform::pxPoint(9720, 420));
-    ui_->FrameConstrução->show();
-    ui_->FrameGráficos->hide();
-    ui_->FrameTangentes->hide();
 }
 
 void Form6::activated() { janela_.Activar(); }
@@ -148,10 +139,7 @@ void Form6::ligarControlos(QMainWindow* window) {
 
     // The tab rule runs on every click of a tab, the selected one included,
     // and on every change of page.
-    QObject::connect(u.SSTab1, &QTabWidget::currentChanged, window, [] { Form6::instance().SSTab1_Click(); });
-    QObject::connect(u.SSTab1, &QTabWidget::tabBarClicked, window, [tabs = u.SSTab1](int índice) {
-        if (índice == tabs->currentIndex()) Form6::instance().SSTab1_Click();
-    });
+    shell::ligarSeparadores(u.SSTab1, window, [] { Form6::instance().SSTab1_Click(); });
 
     ligarConstrução(window);
 }
@@ -159,15 +147,10 @@ void Form6::ligarControlos(QMainWindow* window) {
 // ---------------------------------------------------------------------------
 // The tab rule
 
-void Form6::SSTab1_Click() {
-    const int tab = ui_->SSTab1->currentIndex();
-    if (tab < 0 || tab > 2) return;
-    const bool construção = tab == 0;
-    ui_->FrameConstrução->setVisible(construção);
-    ui_->FrameGráficos->setVisible(tab == 1);
-    ui_->FrameTangentes->setVisible(tab == 2);
-    ui_->Picture3->setVisible(construção);
-    ui_->FrameOpçõesGráfico->setVisible(!construção);
+void Form6::SSTab1_Click() { shell::mostrarPágina(páginas(), ui_->SSTab1->currentIndex()); }
+
+shell::TopicPages Form6::páginas() const {
+    return {ui_->FrameConstrução, ui_->FrameGráficos, ui_->FrameTangentes, ui_->Picture3, ui_->FrameOpçõesGráfico};
 }
 
 // ---------------------------------------------------------------------------

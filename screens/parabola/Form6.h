@@ -19,6 +19,7 @@
 #include <span>
 
 #include "graph/JanelaDeDesenho.h"
+#include "shell/TopicPages.h"
 #include "shell/TopicScreen.h"
 
 class QCheckBox;
@@ -61,6 +62,7 @@ private:
 
     // --- the frame and the graph window (Form6.cpp) --------------------------
     void SSTab1_Click();
+    shell::TopicPages páginas() const;
     void ApagarGráfico_Click();
     void Apagar_Click();
     void Command2_Click();
