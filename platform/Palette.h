@@ -13,6 +13,16 @@ inline QColor paletteColour(int index) {
     return QColor(colours[index & 15]);
 }
 
+// The palette colours the drawings name by index.
+namespace paleta {
+inline constexpr int Preto = 0;
+inline constexpr int CinzentoClaro = 7;
+inline constexpr int AzulClaro = 9;
+inline constexpr int VerdeClaro = 10;
+inline constexpr int VermelhoClaro = 12;
+inline constexpr int Branco = 15;
+}  // namespace paleta
+
 // The system's colour for button faces, the default background of a picture
 // box whose design sets none.
 inline QColor buttonFaceColour() { return QColor(240, 240, 240); }

@@ -23,9 +23,7 @@ const QString NãoÉDoTerceiroGrau = QStringLiteral("A equação não é do terc
 
 // Palette colours of the drawings: the parabola, the roots and the cubic in
 // light red, the hyperbola in light green, the drops to the axis in black.
-constexpr int VermelhoClaro = 12;
-constexpr int VerdeClaro = 10;
-constexpr int Preto = 0;
+using namespace platform::paleta;
 
 constexpr int EspessuraDaRaiz = 5;
 

@@ -46,9 +46,7 @@ const QString IndicarRecta = QStringLiteral("Tem de indicar a equação da recta
 constexpr qint16 True = -1;
 
 // Palette colours of the markers and the tangents.
-constexpr int AzulClaro = 9;
-constexpr int VerdeClaro = 10;
-constexpr int VermelhoClaro = 12;
+using namespace platform::paleta;
 
 // Marker radii, in world units.
 constexpr double RaioDoMarcadorDaElipse = 0.1;

@@ -31,11 +31,7 @@ const QString AeBPositivos = QStringLiteral("Os valores de a e de b têm de ser 
 const QString IndicarIntervalo = QStringLiteral("Deve indicar entre que valores pretende o gráfico.");
 
 // Palette colours of the elements.
-constexpr int Preto = 0;
-constexpr int CinzentoClaro = 7;
-constexpr int AzulClaro = 9;
-constexpr int VerdeClaro = 10;
-constexpr int VermelhoClaro = 12;
+using namespace platform::paleta;
 
 constexpr double RaioDoMarcador = 0.1;
 

@@ -36,7 +36,7 @@ const QString PontoNãoExterior = QStringLiteral("Esse ponto não é exterior à
 const QString EscreverRecta = QStringLiteral("Deve escrever a equação da recta.");
 const QString SemTangentesParalelas = QStringLiteral("A hipérbole não tem tangentes paralelas a essa recta.");
 
-constexpr int VermelhoClaro = 12;
+using namespace platform::paleta;
 constexpr double RaioDoPonto = 0.12;
 
 QColor vermelho() { return platform::paletteColour(VermelhoClaro); }

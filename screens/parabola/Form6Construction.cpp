@@ -28,10 +28,7 @@ using platform::LineStyle;
 
 namespace {
 
-constexpr int Preto = 0;
-constexpr int AzulClaro = 9;
-constexpr int VermelhoClaro = 12;
-constexpr int Branco = 15;
+using namespace platform::paleta;
 
 QColor cor(int paleta) { return platform::paletteColour(paleta); }
 

@@ -30,11 +30,7 @@ const QString PontosNumaRecta = QStringLiteral("Os pontos pertencem a uma recta 
 const QString SemParábolaDeEixoVertical = QStringLiteral("Os pontos não definem uma parábola de eixo vertical.");
 
 // Palette colours.
-constexpr int Preto = 0;
-constexpr int CinzentoClaro = 7;
-constexpr int AzulClaro = 9;
-constexpr int VerdeClaro = 10;
-constexpr int VermelhoClaro = 12;
+using namespace platform::paleta;
 
 // Marker radii, in world units.
 constexpr double RaioDoElemento = 0.1;

@@ -44,8 +44,7 @@ const QString EscreverAEquação = QStringLiteral("Deve escrever a equação da 
 constexpr qint16 True = -1;
 
 // Palette colours of the markers and the tangents.
-constexpr int AzulClaro = 9;
-constexpr int VermelhoClaro = 12;
+using namespace platform::paleta;
 
 constexpr double RaioDoMarcador = 0.12;
 

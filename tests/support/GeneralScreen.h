@@ -8,7 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "screens/general/Form10.h"
-#include "tests/support/CanvasPixels.h"
+#include "tests/support/CanvasProbes.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ScreenAccess.h"
 
@@ -49,10 +49,10 @@ protected:
         const QImage img = kept().persistentImage().convertToFormat(QImage::Format_RGB32);
         const QRgb graph = janela().CorGráfico().rgb();
         for (const WorldPoint& p : drawn)
-            QVERIFY2(canvaspixels::shows(kept(), img, p.x, p.y, graph),
+            QVERIFY2(probes::shows(kept(), img, p.x, p.y, graph),
                      qPrintable(QStringLiteral("nothing at (%1, %2)").arg(p.x).arg(p.y)));
         for (const WorldPoint& p : blank)
-            QVERIFY2(!canvaspixels::shows(kept(), img, p.x, p.y, graph),
+            QVERIFY2(!probes::shows(kept(), img, p.x, p.y, graph),
                      qPrintable(QStringLiteral("a dot at (%1, %2)").arg(p.x).arg(p.y)));
     }
 

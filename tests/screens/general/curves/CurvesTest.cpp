@@ -100,7 +100,7 @@ private slots:
         watcher.drawing = [&] {
             return !kept().isVisible() && form().loadedWindow()->cursor().shape() == Qt::WaitCursor;
         };
-        watcher.graphPixels = [&] { return canvaspixels::pixelsOf(live().screenImage(), graph); };
+        watcher.graphPixels = [&] { return probes::pixelsOf(live().screenImage(), graph); };
         live().installEventFilter(&watcher);
         press(QStringLiteral("Command5"), Texts{{"Polar", "2+t/20"}, {"Fim", "20pi"}});
         live().removeEventFilter(&watcher);

@@ -227,7 +227,7 @@ private slots:
     void point_dot_is_five_pixels_wide() {
         plot(QStringLiteral("x^2+y^2+2x+10y+26=0"));
         const QImage img = image();
-        const int n = canvaspixels::pixelsOf(img, graph());
+        const int n = probes::pixelsOf(img, graph());
         QVERIFY2(n >= 16 && n <= 30, qPrintable(QString::number(n)));
     }
 
