@@ -24,8 +24,7 @@ platform::MessageIcon iconOf(const PlotterStyle& style, EquationProblem problem)
 
 }  // namespace
 
-void DesenharEquação(JanelaDeDesenho& janela, const QString& equação, const PlotterStyle& style,
-                     SemiAxisFields fields) {
+void DesenharEquação(JanelaDeDesenho& janela, const QString& equação, const PlotterStyle& style) {
     if (!janela.ligada()) return;
     QWidget* window = janela.window();
     platform::Canvas& kept = *janela.Picture1();
@@ -45,8 +44,6 @@ void DesenharEquação(JanelaDeDesenho& janela, const QString& equação, const 
 
     clsEquation interpreter;
     const ProbedCoefficients probed = probeCoefficients(interpreter, prepared.expression);
-    if (probed.pureTermsFound && fields.a) *fields.a = probed.coefficients.A;
-    if (probed.mixedTermFound && fields.b) *fields.b = probed.coefficients.B;
     if (!probed.failure.empty()) {
         janela.MostrarTelaPermanente();
         mostrarErroNaExpressão(window, QString::fromStdString(probed.failure));

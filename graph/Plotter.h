@@ -6,7 +6,6 @@
 // the graph colour and thickness, growing on the live canvas.
 #include "graph/ErroNaExpressao.h"
 #include <QString>
-#include <optional>
 
 #include "platform/Dialogs.h"
 
@@ -38,17 +37,10 @@ inline constexpr PlotterStyle ParabolaPlotter{
     platform::MessageIcon::None, platform::MessageIcon::None, platform::MessageIcon::None,
     LiveCanvasMoment::AfterTheInputChecks};
 
-// The screen's fields that keep A and B (SemiEixoA and SemiEixoB on the
-// ellipse and hyperbola screens); null where nothing of the plot outlives
-// the click (the parabola screen).
-struct SemiAxisFields {
-    std::optional<double>* a = nullptr;
-    std::optional<double>* b = nullptr;
-};
-
 // The whole click on the screen whose graph window is `janela`. `equação` is
-// the text of the screen's Equação box, which the plotter never changes.
-void DesenharEquação(JanelaDeDesenho& janela, const QString& equação, const PlotterStyle& style,
-                     SemiAxisFields fields = {});
+// the text of the screen's Equação box, which the plotter never changes. Its
+// coefficients are no semi-axes: nothing of them outlives the click, so the
+// tangent buttons keep the a and b of the curve they work on.
+void DesenharEquação(JanelaDeDesenho& janela, const QString& equação, const PlotterStyle& style);
 
 }  // namespace graph

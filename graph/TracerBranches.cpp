@@ -6,12 +6,16 @@
 
 namespace graph {
 
+bool isResidue(double coefficient, double largest) {
+    return std::abs(coefficient) < CoefficientTolerance * std::abs(largest) &&
+           coefficient != std::trunc(coefficient);
+}
+
 Coefficients withoutResidue(const Coefficients& given) {
     double largest = 0;
     for (double v : {given.A, given.B, given.C, given.D, given.E, given.F})
         largest = std::max(largest, std::abs(v));
-    const double negligible = CoefficientTolerance * largest;
-    const auto clean = [negligible](double v) { return std::abs(v) < negligible ? 0.0 : v; };
+    const auto clean = [largest](double v) { return isResidue(v, largest) ? 0.0 : v; };
     return {clean(given.A), clean(given.B), clean(given.C),
             clean(given.D), clean(given.E), clean(given.F)};
 }

@@ -22,6 +22,10 @@ struct Coefficients {
 // shows on the window, far above the residue of 15-digit arithmetic.
 constexpr double CoefficientTolerance = 1e-9;
 
+// Residue is the tiny fraction that probing leaves; a whole number is what
+// the student wrote ("x^2+y^2=1000000000000000" keeps its 1 beside F), so
+// it is never taken as residue, however small beside the others.
+bool isResidue(double coefficient, double largest);
 Coefficients withoutResidue(const Coefficients& given);
 bool allFinite(const Coefficients& c);
 

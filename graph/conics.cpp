@@ -172,7 +172,49 @@ std::optional<std::array<Line, 2>> tangentsFromPoint(double a, double b, Point p
     return tangentsThroughPoint(a * a, b * b, p, exteriorPower(a, b, p));
 }
 
+bool isFinite(const Line& line) {
+    return line.vertical ? std::isfinite(line.at) : std::isfinite(line.slope) && std::isfinite(line.intercept);
+}
+
+namespace {
+
+// The two lines through a far point p tangent to x²/A + y²/B = 1, for |x0| ≥ |y0|.
+// A tangent y = m·x + n has n² = A·m² + B and passes through p, so
+// (x0² - A)·n² + 2·A·y0·n - (A·y0² + B·x0²) = 0; divided by x0² its
+// coefficients keep the size of A and B however far p lies, and each
+// intercept n gives m = (y0 - n)/x0.
+std::array<Line, 2> tangentsThroughFarPoint(double A, double B, Point p) {
+    const double r = p.y / p.x;
+    const double lead = 1 - (A / p.x) / p.x;
+    const double half = (A / p.x) * r;
+    const double constant = -(A * r * r + B);
+    const double root = std::sqrt(std::max(0.0, half * half - lead * constant));
+    const double q = -(half + std::copysign(root, half));
+    std::array<Line, 2> lines;
+    int i = 0;
+    for (double n : {q / lead, constant / q}) lines[i++] = Line::withSlope((p.y - n) / p.x, n);
+    return lines;
+}
+
+// The same lines with the axes exchanged, for a point farther up than
+// across: x = m'·y + n', so a tangent almost upright stays one.
+std::array<Line, 2> tangentsThroughFarPointAbove(double A, double B, Point p) {
+    std::array<Line, 2> lines = tangentsThroughFarPoint(B, A, {p.y, p.x});
+    for (Line& line : lines) {
+        const double across = line.slope, at = line.intercept;   // x = across·y + at
+        const double slope = 1 / across, intercept = -at * slope;
+        line = std::isfinite(slope) && std::isfinite(intercept) ? Line::withSlope(slope, intercept)
+                                                                : Line::verticalAt(at);
+    }
+    return lines;
+}
+
+}  // namespace
+
 std::array<Line, 2> tangentsThroughPoint(double A, double B, Point p, double s) {
+    if (!std::isfinite(s))
+        return std::abs(p.x) >= std::abs(p.y) ? tangentsThroughFarPoint(A, B, p)
+                                              : tangentsThroughFarPointAbove(A, B, p);
     const double lead = A - p.x * p.x;        // coefficient of m²
     const double half = p.x * p.y;            // half the coefficient of m
     const double constant = B - p.y * p.y;

@@ -141,8 +141,14 @@ std::optional<std::array<Line, 2>> tangentsFromPoint(double a, double b, Point p
 // m1 = (-x0·y0 + √s)/(A - x0²), then m2 = (-x0·y0 - √s)/(A - x0²). Where
 // A - x0² is negligible beside A one root is infinite and its tangent is the
 // vertical line x = x0; the other is then (y0² - B)/(2·x0·y0). The roots are
-// computed in a form that cancels no digits near that case.
+// computed in a form that cancels no digits near that case. A point so far
+// out that these squares leave the doubles (s not finite) has its tangents
+// found from where they cross the nearer axis, numbers of the conic's own
+// size; a tangent that even so cannot be computed has a non-finite slope.
 std::array<Line, 2> tangentsThroughPoint(double A, double B, Point p, double s);
+
+// Whether a line can be drawn: its numbers are finite.
+bool isFinite(const Line& line);
 
 // The two tangents of slope m: y = m·x + √(a²·m² + b²), then
 // y = m·x - √(a²·m² + b²).

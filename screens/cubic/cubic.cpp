@@ -1,6 +1,7 @@
 #include "screens/cubic/cubic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "graph/DecimalText.h"
 #include "graph/PlotterEquation.h"
@@ -43,6 +44,9 @@ Coeficientes deAmostras(double d, double g1, double g2, double gMenos1) {
 
 bool éDoTerceiroGrau(const Coeficientes& k) {
     if (!std::isfinite(k.a) || !std::isfinite(k.b) || !std::isfinite(k.c) || !std::isfinite(k.d)) return false;
+    if (k.a == 0) return false;
+    // A whole a is what the student wrote, never residue ("x^3=1000000000000").
+    if (k.a == std::trunc(k.a)) return true;
     const double maior = std::max({std::abs(k.a), std::abs(k.b), std::abs(k.c), std::abs(k.d)});
     return !graph::conics::negligible(k.a, maior);
 }

@@ -26,8 +26,9 @@ Coeficientes deAmostras(double d, double g1, double g2, double gMenos1);
 
 // Whether a is a true cubic term against b, c and d (all four finite).
 // Probed coefficients carry rounding residue ("0.1x^2+0.3x+0.7=0" leaves an
-// a of about -7E-17), so a counts as 0 when it is negligible against the
-// largest of the four, in the sense of graph::conics::negligible.
+// a of about -7E-17), so a fraction a counts as 0 when it is negligible
+// against the largest of the four, in the sense of graph::conics::negligible;
+// a whole a is never residue.
 bool éDoTerceiroGrau(const Coeficientes& k);
 
 enum class Leitura {

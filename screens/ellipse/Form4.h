@@ -38,8 +38,8 @@ public:
     const graph::JanelaDeDesenho& janela() const { return janela_; }
 
     // --- fields of the screen: they outlive its window ---------------------
-    // a and b of the last ellipse drawn (also the plotter's A and B); no
-    // value counts as 0.
+    // a and b of the last ellipse drawn, which the tangent buttons work
+    // with; no value counts as 0.
     std::optional<double> SemiEixoA;
     std::optional<double> SemiEixoB;
     // The ellipse of the "Tangentes" page has been drawn (True = -1).

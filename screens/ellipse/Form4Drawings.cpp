@@ -198,8 +198,6 @@ void Form4::DesenharQuatroPontos_Click() {
     // axis, or of two vertical lines, leave no y² term.
     graph::TraçarCurvaDoSegundoGrau(intérprete, kept, live, graph::Coefficients{c.A, c.B, c.C, c.D, c.E, c.F},
                                     janela_.CorGráfico(), graph::TracerCases::All);
-    SemiEixoA = 0;
-    SemiEixoB = 0;
 }
 
 // ---- "Tangentes" --------------------------------------------------------------

@@ -1,5 +1,4 @@
-// The general-equation plotter of the ellipse screen: its coefficients A and B
-// become the screen's SemiEixoA and SemiEixoB.
+// The general-equation plotter of the ellipse screen.
 #include <QLineEdit>
 
 #include "graph/Plotter.h"
@@ -8,5 +7,5 @@
 void Form4::DesenharEquação_Click() {
     const QLineEdit* equação = controlo<QLineEdit>(QStringLiteral("Equação"));
     if (!equação) return;
-    graph::DesenharEquação(janela_, equação->text(), graph::EllipsePlotter, {&SemiEixoA, &SemiEixoB});
+    graph::DesenharEquação(janela_, equação->text(), graph::EllipsePlotter);
 }

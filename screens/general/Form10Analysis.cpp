@@ -73,7 +73,9 @@ void Form10::Analisar_Click() {
     const geral::Invariants v = geral::significantInvariants(*lidos);
     escrever(u.Label3, textoRegional(v.Delta));
     escrever(u.Label4, textoRegional(v.J));
-    if (const std::optional<double> q = geral::roundedQuotient(v)) escrever(u.Label44, textoRegional(*q));
+    // With J = 0 there is no quotient: an empty value, never the last one's.
+    const std::optional<double> q = geral::roundedQuotient(v);
+    escrever(u.Label44, q ? textoRegional(*q) : QString());
     escrever(u.Label45, textoRegional(v.K));
     escrever(u.Label20, QString::fromUtf8(geral::kindText(geral::kindOf(v))));
 

@@ -23,10 +23,6 @@ Invariants invariants(const Coefficients& c) {
 
 namespace {
 
-// A whole coefficient below this came from exact probes (every digit of the
-// probe texts is kept, the formulas add and halve exact values), so a set of
-// whole coefficients holds no residue: a residue is a tiny fraction.
-constexpr double kExactWhole = 1e15;
 // Whole coefficients below this give exact invariants: no product in them
 // reaches 2^53.
 constexpr double kExactInvariants = 131072;   // 2^17
@@ -46,7 +42,7 @@ double largestOf(std::initializer_list<double> terms) {
 }  // namespace
 
 Coefficients significantCoefficients(const Coefficients& given) {
-    return wholeNumbers(given, kExactWhole) ? given : graph::withoutResidue(given);
+    return graph::withoutResidue(given);
 }
 
 Invariants significantInvariants(const Coefficients& given) {

@@ -32,9 +32,9 @@ struct Invariants {
 };
 Invariants invariants(const Coefficients& c);
 
-// The coefficients with the residue of the probes taken as 0: a set of whole
-// coefficients (below 1E15) is kept as it is, any other is cleaned by
-// graph::withoutResidue (within 1E-9 of the largest is 0).
+// The coefficients with the residue of the probes taken as 0, as
+// graph::withoutResidue does: a fraction within 1E-9 of the largest is 0, a
+// whole coefficient is kept whatever its size.
 Coefficients significantCoefficients(const Coefficients& c);
 
 // The invariants of the significant coefficients, each set to 0 when it is

@@ -38,8 +38,8 @@ public:
     const graph::JanelaDeDesenho& janela() const { return janela_; }
 
     // --- fields of the screen: they outlive its window ---------------------
-    // a and b of the last hyperbola of "Tangentes" (also the plotter's A and
-    // B), which the tangent buttons work with; no value counts as 0.
+    // a and b of the last hyperbola of "Tangentes", which the tangent
+    // buttons work with; no value counts as 0.
     std::optional<double> SemiEixoA;
     std::optional<double> SemiEixoB;
     // x0 (or the point's x) of the last tangent operation.

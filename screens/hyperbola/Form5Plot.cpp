@@ -1,5 +1,4 @@
-// The general-equation plotter of the hyperbola screen: its coefficients A
-// and B become the screen's SemiEixoA and SemiEixoB.
+// The general-equation plotter of the hyperbola screen.
 #include <QLineEdit>
 
 #include "graph/Plotter.h"
@@ -8,5 +7,5 @@
 void Form5::DesenharEquação_Click() {
     const QLineEdit* equação = controlo<QLineEdit>(QStringLiteral("Equação"));
     if (!equação) return;
-    graph::DesenharEquação(janela_, equação->text(), graph::HyperbolaPlotter, {&SemiEixoA, &SemiEixoB});
+    graph::DesenharEquação(janela_, equação->text(), graph::HyperbolaPlotter);
 }

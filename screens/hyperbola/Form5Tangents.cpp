@@ -41,8 +41,8 @@ constexpr double RaioDoPonto = 0.12;
 
 QColor vermelho() { return platform::paletteColour(VermelhoClaro); }
 
-// Semi-axes the tangent formulas can divide by: a value of 0 (the plotter's
-// A of an equation without x², a box reading "3-3") is no hyperbola.
+// Semi-axes the tangent formulas can divide by: a value of 0 (a box reading
+// "3-3") is no hyperbola.
 bool semiEixosUtilizáveis(double a, double b) { return a * a > 0 && b * b > 0; }
 
 // A point of tangency or the given point: a small disc in the graph colour,

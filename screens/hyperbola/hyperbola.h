@@ -63,8 +63,9 @@ std::optional<std::array<Line, 2>> asymptotes(const Hyperbola& hb);
 // The ordinate y0 ≥ 0 of the points (x0, ±y0) of the centred hyperbola:
 // horizontal y0² = b²·x0²/a² - b², vertical y0² = b² + b²·x0²/a². Nothing
 // when the horizontal hyperbola has no point there (|x0| < |a|); 0 at a
-// vertex, where rounding that leaves y0² a hair below 0 counts as 0; nothing
-// either where the ordinate is too large for a number.
+// vertex, where rounding that leaves y0² a hair below 0 counts as 0. Squares
+// beyond the doubles (x0 = 10^200) are not needed: y0 is found wherever it
+// is a number, and nothing only where it is too large for one.
 // Meaningful for a ≠ 0.
 std::optional<double> ordinateAtAbscissa(Position position, double a, double b, double x0);
 
@@ -78,7 +79,8 @@ Line tangentAtPoint(Position position, double a, double b, Point p);
 // p: a²·q² + a²·b² - b²·p² (horizontal), b²·p² + a²·b² - a²·q² (vertical)
 // for p = (p, q). Positive where the point lies outside the hyperbola (on the
 // side of its centre or off its branches), 0 on the curve and its asymptotes'
-// crossing.
+// crossing. Where its terms leave the doubles it is ±infinity with the sign
+// of D, or 0 where that sign is lost in rounding.
 double exteriorPower(Position position, double a, double b, Point p);
 
 // The two tangents through a point with D above 0 by more than rounding
@@ -86,7 +88,9 @@ double exteriorPower(Position position, double a, double b, Point p);
 // slopes (√D - p·q)/(a² - p²), then (-p·q - √D)/(a² - p²); a point right
 // above or below a vertex (p² = a²) gives the vertical line x = p and the
 // line of slope (q² + b²)/(2·p·q). Vertical: slopes (p·q + √D)/(p² + a²),
-// then (p·q - √D)/(p² + a²).
+// then (p·q - √D)/(p² + a²). A point too far for these squares has them found
+// as graph::conics::tangentsThroughPoint does; nothing where a tangent still
+// cannot be computed.
 std::optional<std::array<Line, 2>> tangentsFromPoint(Position position, double a, double b, Point p);
 
 // The radicand r of the tangents of slope m: a²·m² - b² (horizontal) or
@@ -95,7 +99,9 @@ std::optional<std::array<Line, 2>> tangentsFromPoint(Position position, double a
 double parallelRadicand(Position position, double a, double b, double m);
 
 // The two tangents of slope m, y = m·x + √r then y = m·x - √r; nothing when
-// r < 0. At r = 0 (the slope of an asymptote) both are the asymptote.
+// r < 0. At r = 0 (the slope of an asymptote) both are the asymptote. A slope
+// whose square leaves the doubles ("1e200x") is compared with b/a without
+// squaring: nothing where √r is too large for a number.
 std::optional<std::array<Line, 2>> tangentsWithSlope(Position position, double a, double b, double m);
 
 }  // namespace hyperbola

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -280,7 +281,7 @@ TEST(TangentAtAbscissa, VertexGivesVerticalLineFlatEllipseGivesNone) {
     const double x0 = std::sqrt(2.0) * std::sqrt(2.0) * 2.5;   // 5 up to rounding
     for (double y : ordinatesAtAbscissa(5, 3, x0))
         EXPECT_TRUE(std::isfinite(y));
-    // b = 0 (after a plot that leaves SemiEixoB at 0) or a = 0: no tangent.
+    // b = 0 or a = 0: no tangent.
     EXPECT_FALSE(tangentAtPoint(5, 0, {2, 0}).has_value());
     EXPECT_FALSE(tangentAtPoint(0, 3, {0, 3}).has_value());
     EXPECT_FALSE(tangentAtPoint(0, 0, {0, 0}).has_value());
@@ -327,6 +328,29 @@ TEST(TangentsFromPoint, SlopesComeInTheirOrderAndTouch) {
             expectTouches(c.a, c.b, line);
             expectThrough(line, c.p);
         }
+    }
+}
+
+// A point whose squares leave the doubles: from (10^200, 1) the tangents to
+// x²/25 + y²/9 = 1 run almost level, y = 3 and y = -3 within the window;
+// from (1, 10^200) almost upright at x = ±5.
+TEST(TangentsFromPoint, FarPointsKeepTheirTrueTangents) {
+    const auto across = tangentsFromPoint(5, 3, {1e200, 1});
+    ASSERT_TRUE(across.has_value());
+    std::vector<double> crossings;
+    for (const Line& line : *across) {
+        ASSERT_FALSE(line.vertical);
+        EXPECT_DOUBLE_EQ(line.y(1e200), 1);
+        crossings.push_back(line.y(0));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    EXPECT_DOUBLE_EQ(crossings[0], -3);
+    EXPECT_DOUBLE_EQ(crossings[1], 3);
+    const auto above = tangentsFromPoint(5, 3, {1, 1e200});
+    ASSERT_TRUE(above.has_value());
+    for (const Line& line : *above) {
+        const double at = line.vertical ? line.at : -line.intercept / line.slope;
+        EXPECT_NEAR(std::abs(at), 5, 1e-12);
     }
 }
 

@@ -141,13 +141,15 @@ private slots:
         control<QComboBox>("ImageCombo1")->setCurrentIndex(0);
     }
 
-    void worked_example_sets_the_semi_axes() {
-        form().SemiEixoA.reset();
-        form().SemiEixoB.reset();
+    // A plot's coefficients are no semi-axes: the fields the tangent buttons
+    // read are left as they were.
+    void worked_example_leaves_the_semi_axes() {
+        form().SemiEixoA = 5;
+        form().SemiEixoB = 3;
         desenhar(QStringLiteral("31x^2-24x*y+21y^2-39=0"));
         QVERIFY(recorder.messages.isEmpty());
-        QCOMPARE(form().SemiEixoA, std::optional<double>(31));
-        QCOMPARE(form().SemiEixoB, std::optional<double>(-24));
+        QCOMPARE(form().SemiEixoA, std::optional<double>(5));
+        QCOMPARE(form().SemiEixoB, std::optional<double>(3));
         QVERIFY(kept().isVisible());
         QVERIFY(!live().isVisible());
         QCOMPARE(pointerOf(form().window()), Qt::ArrowCursor);
@@ -243,15 +245,17 @@ private slots:
     }
 
     void refused_equation_keeps_the_semi_axes() {
+        form().SemiEixoA = 5;
+        form().SemiEixoB = 3;
         desenhar(QStringLiteral("31x^2-24x*y+21y^2-39=0"));
         desenhar(QStringLiteral("2yx=1"));
-        QCOMPARE(form().SemiEixoA, std::optional<double>(31));
-        QCOMPARE(form().SemiEixoB, std::optional<double>(-24));
-        // Undefined only at the last probe: A is written, B stays.
+        QCOMPARE(form().SemiEixoA, std::optional<double>(5));
+        QCOMPARE(form().SemiEixoB, std::optional<double>(3));
+        // Undefined only at the last probe.
         desenhar(QStringLiteral("5x^2+y=1/(x*y-1)"));
         QCOMPARE(recorder.messages.size(), 2);
         QCOMPARE(form().SemiEixoA, std::optional<double>(5));
-        QCOMPARE(form().SemiEixoB, std::optional<double>(-24));
+        QCOMPARE(form().SemiEixoB, std::optional<double>(3));
         QCOMPARE(recorder.messages[1].icon, platform::MessageIcon::Information);
         QVERIFY(recorder.messages[1].keptShown);
     }
@@ -350,15 +354,12 @@ private slots:
         QFETCH(int, icon);
         const graph::PlotterStyle* styles[] = {&graph::EllipsePlotter, &graph::HyperbolaPlotter,
                                                &graph::ParabolaPlotter};
-        std::optional<double> a = 7, b = 8;
-        graph::DesenharEquação(janela(), equation, *styles[style], {&a, &b});
+        graph::DesenharEquação(janela(), equation, *styles[style]);
         QCOMPARE(recorder.messages.size(), 1);
         QCOMPARE(int(recorder.messages[0].icon), icon);
         QCOMPARE(recorder.messages[0].title, QStringLiteral("Talvira"));
         QVERIFY(recorder.messages[0].keptShown);
         QVERIFY(!recorder.messages[0].liveShown);
-        QCOMPARE(a, std::optional<double>(7));
-        QCOMPARE(b, std::optional<double>(8));
     }
 
     void parabola_screen_keeps_no_semi_axes() {

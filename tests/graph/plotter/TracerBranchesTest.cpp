@@ -54,6 +54,18 @@ TEST(CurveCase, ResidueAgainstTheLargestCoefficientCountsAsZero) {
     // A coefficient just above the tolerance is kept.
     const Coefficients kept{1, 0, 2E-9, 0, 0, -1};
     EXPECT_EQ(graph::withoutResidue(kept).C, 2E-9);
+
+    // A whole coefficient is what was typed, never residue, however small
+    // beside the others ('x^2+y^2=1000000000000000', '2x^2+y^2=...'); a
+    // fraction that small still is.
+    const Coefficients wide{2, 0, 1, 0, 0, -1E15};
+    const Coefficients wideCleaned = graph::withoutResidue(wide);
+    EXPECT_EQ(wideCleaned.A, 2);
+    EXPECT_EQ(wideCleaned.C, 1);
+    EXPECT_EQ(graph::curveCase(wideCleaned), CurveCase::TwoBranches);
+    const Coefficients fraction{0.5, 0, 1E-3, 0, 0, -1E15};
+    EXPECT_EQ(graph::withoutResidue(fraction).A, 0);
+    EXPECT_EQ(graph::withoutResidue(fraction).C, 0);
 }
 
 TEST(CurveCase, NonFiniteCoefficientsAreRecognised) {

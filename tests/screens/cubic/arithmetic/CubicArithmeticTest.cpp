@@ -95,8 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CubicTerm, IsTestedAgainstTheOtherCoefficients) {
     EXPECT_TRUE(c::éDoTerceiroGrau({1, 0, -13, 12}));
     EXPECT_TRUE(c::éDoTerceiroGrau({-0.5, 0, 0, 0}));
-    // Integer input is never taken for residue.
+    // Integer input is never taken for residue, however small a is beside
+    // the others; a fraction that small is.
     EXPECT_TRUE(c::éDoTerceiroGrau({1, 0, 0, 100000000}));
+    EXPECT_TRUE(c::éDoTerceiroGrau({1, 0, 0, -1e15}));
+    EXPECT_TRUE(c::éDoTerceiroGrau({-2, 0, 1e12, 0}));
+    EXPECT_FALSE(c::éDoTerceiroGrau({0.5, 0, 0, -1e15}));
+    EXPECT_EQ(c::lerEquação("x^3=999999999999").leitura, c::Leitura::Cúbica);
+    EXPECT_EQ(c::lerEquação("x^3=1000000000000000").leitura, c::Leitura::Cúbica);
     // A small cubic term alone is still one.
     EXPECT_TRUE(c::éDoTerceiroGrau({1e-12, 0, 0, 0}));
     EXPECT_FALSE(c::éDoTerceiroGrau({0, 1, 2, 3}));

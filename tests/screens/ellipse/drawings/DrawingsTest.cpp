@@ -332,8 +332,9 @@ private slots:
         for (const QPointF& p : onCurve)
             QVERIFY2(shows(img, p.x(), p.y(), graphColour()),
                      qPrintable(QStringLiteral("no dot at (%1, %2)").arg(p.x()).arg(p.y())));
-        QCOMPARE(form().SemiEixoA, std::optional<double>(0));
-        QCOMPARE(form().SemiEixoB, std::optional<double>(0));
+        // The conic's coefficients are no semi-axes: the fields stay.
+        QCOMPARE(form().SemiEixoA, std::optional<double>(5));
+        QCOMPARE(form().SemiEixoB, std::optional<double>(3));
         verifyNormalState();
     }
 
@@ -457,6 +458,31 @@ private slots:
         QVERIFY(shows(image(), 2, 3 * std::sqrt(0.84), palette(9), 2));
     }
 
+    // A general equation or the conic through four points drawn between the
+    // tangents' ellipse and a tangent click is no ellipse of theirs: the
+    // tangent at abscissa 2 still touches the ellipse a 5, b 3.
+    void tangents_after_a_plot_keep_their_ellipse_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("the worked plot (A 31, B -24)")
+            << QStringList{"Equação=31x^2-24x*y+21y^2-39=0", "DesenharEquação"};
+        QTest::newRow("a plot with B = 0") << QStringList{"Equação=x^2+y^2=4", "DesenharEquação"};
+        QTest::newRow("the four points") << QStringList{"DesenharQuatroPontos"};
+    }
+
+    void tangents_after_a_plot_keep_their_ellipse() {
+        QFETCH(QStringList, steps);
+        drawTangentEllipse();
+        for (const QString& s : steps) step(s);
+        press(QStringLiteral("Desenhar1"));
+        QVERIFY(recorder.messages.isEmpty());
+        const double y0 = 3 * std::sqrt(1 - 4.0 / 25);
+        const double m = -(2 * 9) / (25 * y0);
+        const QRgb blue = palette(9), red = palette(12);
+        verifyProbes({{2, y0, blue}, {2, -y0, blue}, {-8, 9 / y0 - 8 * m, red}, {-8, -(9 / y0 - 8 * m), red},
+                      {11, 9 / y0 + 11 * m, red}, {11, -(9 / y0 + 11 * m), red}});
+        verifyNormalState();
+    }
+
     void flattened_tangent_ellipse() {
         chooseGraphColour(kGraphColour);
         setText(QStringLiteral("ElipseB1"), QStringLiteral("3-3"));
@@ -544,9 +570,9 @@ private slots:
             << QStringList{first, first};
         QTest::newRow("erasing on the graphs page does not")
             << QStringList{ellipse, "ApagarGráfico", "Desenhar1", "Command2", "Desenhar2"} << QStringList{};
-        QTest::newRow("the four points leave a = b = 0")
+        QTest::newRow("the four points keep the tangents' ellipse")
             << QStringList{ellipse, "DesenharQuatroPontos", "Desenhar1", "Desenhar2", "Desenhar3"}
-            << QStringList{"i:" + noPoints, notExterior};
+            << QStringList{};
         QTest::newRow("the reduced ellipse brings its a")
             << QStringList{ellipse, "ElipseA=2", "DesenharElipse", "Text18=3", "Desenhar1"}
             << QStringList{"i:" + noPoints};

@@ -4,7 +4,9 @@
 // canvas's image collects each whole drawing, so its pixels at known world
 // points tell what was drawn.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
@@ -15,6 +17,15 @@
 namespace {
 
 const QString kError = QStringLiteral("Erro na expressão analítica:\n\n");
+
+// A number as the screen writes it (its regional form, "." for the mark).
+QString regional(double value) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString t = locale.toString(value, 'g', 15);
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t;
+}
 
 // A label's number with "." whatever the regional decimal mark.
 QString withPoint(const QString& text) {
@@ -63,26 +74,37 @@ private slots:
                                    << QStringList{"-80", "16", "-5", "-18", "uma elipse."};
         QTest::newRow("example 4") << "5x^2-2xy-5y^2+4x-20y-20=0"
                                    << QStringList{"80", "-26", "-3.077", "-104", "uma hipérbole."};
-        QTest::newRow("example 7 (J = 0 keeps Δ/J)") << "9x^2-24xy+16y^2-34x-38y+51=0"
-                                                     << QStringList{"-15625", "0", "1", "625", "uma parábola."};
+        QTest::newRow("example 7 (J = 0, no Δ/J)") << "9x^2-24xy+16y^2-34x-38y+51=0"
+                                                   << QStringList{"-15625", "0", "", "625", "uma parábola."};
         QTest::newRow("example 6") << "x^2+2xy+y^2+3x+3y+2=0"
-                                   << QStringList{"0", "0", "1", "-0.5", "duas rectas paralelas."};
+                                   << QStringList{"0", "0", "", "-0.5", "duas rectas paralelas."};
         QTest::newRow("example 8") << "5x^2-4xy+y^2-16x+4y+20=0" << QStringList{"0", "1", "0", "52", "um ponto."};
         QTest::newRow("imaginary ellipse") << "x^2+y^2+1=0"
                                            << QStringList{"1", "1", "1", "2", "uma elipse imaginária."};
         QTest::newRow("imaginary parallel lines")
-            << "x^2+1=0" << QStringList{"0", "0", "1", "1", "duas rectas imaginárias paralelas."};
+            << "x^2+1=0" << QStringList{"0", "0", "", "1", "duas rectas imaginárias paralelas."};
         QTest::newRow("spaces and a decimal point") << " 0.5 x^2 + 0.5 y^2 = 2 "
                                                     << QStringList{"-0.5", "0.25", "-2", "-2", "uma elipse."};
         // Rounding residue is no term and no invariant.
         QTest::newRow("decimal parabola") << "y=0.1x^2+0.3x+0.7"
-                                          << QStringList{"0.025", "0", "1", "-0.2025", "uma parábola."};
+                                          << QStringList{"0.025", "0", "", "-0.2025", "uma parábola."};
         QTest::newRow("decimal parallel lines") << "0.3x^2+0.6xy+0.3y^2+0.7x+0.7y+0.1=0"
-                                                << QStringList{"0", "0", "1", "-0.185", "duas rectas paralelas."};
+                                                << QStringList{"0", "0", "", "-0.185", "duas rectas paralelas."};
         // Whole coefficients are exact, however far apart in size.
         QTest::newRow("circle of radius about 10^6")
             << "x^2+y^2=999999999999"
             << QStringList{"-999999999999", "1", "-999999999999", "-1999999999998", "uma elipse."};
+        // A whole coefficient is never residue, however small beside the
+        // others: the 1s and 2 beside F are kept.
+        QTest::newRow("circle of radius about 3·10^7")
+            << "x^2+y^2=1000000000000000"
+            << QStringList{regional(-1e15), "1", regional(-1e15), regional(-2e15), "uma elipse."};
+        QTest::newRow("hyperbola beside 10^15")
+            << "x^2-y^2=1000000000000000"
+            << QStringList{regional(1e15), "-1", regional(-1e15), "0", "uma hipérbole."};
+        QTest::newRow("ellipse beside 10^15")
+            << "2x^2+y^2=1000000000000000"
+            << QStringList{regional(-2e15), "2", regional(-1e15), regional(-3e15), "uma elipse."};
     }
 
     void analysis() {
@@ -129,10 +151,40 @@ private slots:
         QCOMPARE(at("Label43").topLeft(), platform::pxPoint(2340, 1380));
     }
 
-    void quotient_keeps_its_text_when_J_is_0() {
-        analyse(QStringLiteral("5x^2+5y^2+6x*y-4x+4y-1=0"));
-        analyse(QStringLiteral("x^2+2xy+y^2-2x-2y+1=0"));
-        QCOMPARE(analysisLabels(), (QStringList{"0", "0", "-5", "0", "duas rectas coincidentes."}));
+    // With J = 0 there is no quotient: the last analysis's never stays beside
+    // it, and the captions after it come back to their places. Examples 2 and
+    // 21 leave -5 and 36.923; examples 3 and 23 to 26 have J = 0.
+    void quotient_is_empty_when_J_is_0_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("example");
+        QTest::newRow("2 then 3") << 2 << 3;
+        for (int example = 23; example <= 26; ++example)
+            QTest::addRow("21 then %d", example) << 21 << example;
+    }
+
+    void quotient_is_empty_when_J_is_0() {
+        QFETCH(int, before);
+        QFETCH(int, example);
+        auto* examples = control<QComboBox>(QStringLiteral("Combo1"));
+        const auto analyseExample = [&](int n) {
+            examples->setCurrentIndex(n - 1);
+            emit examples->activated(n - 1);
+            control<QAbstractButton>(QStringLiteral("Analisar"))->click();
+        };
+        analyseExample(before);
+        QVERIFY(!label("Label44").isEmpty());
+        analyseExample(example);
+        QCOMPARE(label("Label4"), QStringLiteral("0"));
+        QCOMPARE(label("Label44"), QString());
+        QCOMPARE(control<QLabel>(QStringLiteral("Label43"))->pos(), platform::pxPoint(2340, 1380));
+        QVERIFY(recorder.messages.isEmpty());
+
+        // An equation refused before the analysis leaves every label as it was.
+        const QStringList shown = analysisLabels();
+        analyse(QStringLiteral("x^2+z^2=1"));
+        analyse(QStringLiteral("x^2+y^2"));
+        QCOMPARE(recorder.messages.size(), 2);
+        QCOMPARE(analysisLabels(), shown);
     }
 
     void refused_input_data() {

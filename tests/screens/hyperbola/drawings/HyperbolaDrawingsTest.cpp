@@ -67,6 +67,16 @@ class HyperbolaDrawingsTest : public QObject, HyperbolaScreenAccess {
         return false;
     }
 
+    // The kept canvas shows the worked tangents of x²/9 - y²/16 = 1 at the
+    // points (6, ±√48), and those points.
+    bool tangentsAtSixShow() {
+        const double y0 = std::sqrt(48.0);
+        const double m = 96 / (9 * y0), n = 16 / y0;
+        for (double x : {-4.0, 1.0, 9.0})
+            if (!keptNear(x, m * x - n, palette(12), 1) || !keptNear(x, n - m * x, palette(12), 1)) return false;
+        return keptNear(6, y0, kGraph, 1) && keptNear(6, -y0, kGraph, 1);
+    }
+
     // The pens a reduced hyperbola leaves on both canvases.
     void pensAtRest() {
         for (platform::Canvas* c : {&kept(), &live()}) {
@@ -379,14 +389,34 @@ private slots:
         QTest::newRow("line unreadable")
             << QStringList{"DesenharHipérboleTangente1", "EqRecta=2x+z", "Desenhar3"}
             << QStringList{"i:" + kError + "Variável não definida: z"} << false;
-        // The plotter's A of an equation without x² leaves a = 0.
-        QTest::newRow("a 0 from the plotter")
+        // A plot's coefficients are no semi-axes: an equation without x² or
+        // without xy leaves the tangents' hyperbola as it was.
+        QTest::newRow("a plot without x² keeps a")
             << QStringList{"DesenharHipérboleTangente1", "Equação=y^2-2xy-4x+2y-2=0", "DesenharEquação", "Desenhar1"}
-            << QStringList{hipérbole} << false;
-        QTest::newRow("a 0 from the plotter, right")
+            << QStringList{} << false;
+        QTest::newRow("a plot without x² keeps a, right")
             << QStringList{"DesenharHipérboleTangente2", "Equação=y^2-2xy-4x+2y-2=0", "DesenharEquação",
                            "Desenhar1A"}
-            << QStringList{hipérbole} << false;
+            << QStringList{} << false;
+        QTest::newRow("a plot without xy keeps b")
+            << QStringList{"DesenharHipérboleTangente1", "Equação=x^2-y^2=1", "DesenharEquação", "Desenhar1"}
+            << QStringList{} << false;
+        // Squares beyond the doubles: the right hyperbola has points at every
+        // abscissa, a far point has its true tangents, and a slope steeper
+        // than the asymptotes has no parallel tangent.
+        QTest::newRow("abscissa 10^200, right")
+            << QStringList{"DesenharHipérboleTangente2", "AbcissaPonto=10^200", "Desenhar1A"} << QStringList{} << false;
+        QTest::newRow("abscissa 10^200, left")
+            << QStringList{"DesenharHipérboleTangente1", "AbcissaPonto=10^200", "Desenhar1"} << QStringList{} << false;
+        QTest::newRow("point (10^200, 1), right")
+            << QStringList{"DesenharHipérboleTangente2", "PontoX=10^200", "Desenhar2A"} << QStringList{} << false;
+        // The language writes no exponents: "1e200x" names e200x.
+        QTest::newRow("line 1e200x, right")
+            << QStringList{"DesenharHipérboleTangente2", "EqRecta=1e200x", "Desenhar3A"}
+            << QStringList{"i:" + kError + "Variável não definida: e200x"} << false;
+        QTest::newRow("line 10^200x, right")
+            << QStringList{"DesenharHipérboleTangente2", "EqRecta=10^200x", "Desenhar3A"}
+            << QStringList{"i:A hipérbole não tem tangentes paralelas a essa recta."} << false;
         QTest::newRow("messages in turn")
             << QStringList{"HipérboleA=0", "DesenharHipérbole1", "HipérboleA=3", "MinHipérbole=",
                            "DesenharHipérbole1", "Desenhar2", "DesenharHipérboleTangente1", "AbcissaPonto=-1",
@@ -453,14 +483,7 @@ private slots:
 
     void tangentsAtAnAbscissa() {
         steps({"DesenharHipérboleTangente1", "AbcissaPonto=6", "Desenhar1"});
-        const double y0 = std::sqrt(48.0);
-        const double m = 96 / (9 * y0), n = 16 / y0;
-        for (double x : {-4.0, 1.0, 9.0}) {
-            QVERIFY(keptNear(x, m * x - n, palette(12), 1));
-            QVERIFY(keptNear(x, n - m * x, palette(12), 1));
-        }
-        QVERIFY(keptNear(6, y0, kGraph, 1));
-        QVERIFY(keptNear(6, -y0, kGraph, 1));
+        QVERIFY(tangentsAtSixShow());
         // The right hyperbola at x0 = 0: the horizontal tangents y = ±4.
         steps({"DesenharHipérboleTangente2", "AbcissaPonto=0", "Desenhar1A"});
         for (double x : {-10.0, 5.0}) {
@@ -534,6 +557,31 @@ private slots:
         QVERIFY(keptNear(6, -8, palette(12), 1));
     }
 
+    // Abscissas and points whose squares leave the doubles still have their
+    // true tangents: at x0 = 10^200 they lie on the asymptotes y = ±(4/3)x;
+    // from (10^200, 1) they touch the right hyperbola near its vertices, as
+    // y = 4 and y = -4 within the window, and the line y = 1 is none of them.
+    void farInputsHaveTheirTrueTangents() {
+        const QColor red = palette(12);
+        steps({"DesenharHipérboleTangente2", "AbcissaPonto=10^200", "Desenhar1A"});
+        for (double x : {-9.0, 6.0}) {
+            QVERIFY(keptNear(x, 4 * x / 3, red, 1));
+            QVERIFY(keptNear(x, -4 * x / 3, red, 1));
+        }
+        click("Command10");
+        steps({"DesenharHipérboleTangente1", "AbcissaPonto=10^200", "Desenhar1"});
+        QVERIFY(keptNear(6, 8, red, 1));
+        QVERIFY(keptNear(-6, 8, red, 1));
+        click("Command7");
+        steps({"DesenharHipérboleTangente2", "PontoX=10^200", "Desenhar2A"});
+        for (double x : {-11.0, 0.0, 11.0}) {
+            QVERIFY(keptNear(x, 4, red, 1));
+            QVERIFY(keptNear(x, -4, red, 1));
+        }
+        QVERIFY(!keptNear(6, 1, red, 2));
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
     // Asymptotes drawn between two tangent clicks leave the semi-axes, and so
     // the tangents, as they were.
     void asymptotesLeaveTheTangentsAlone() {
@@ -549,6 +597,23 @@ private slots:
         QCOMPARE(keptCount(palette(12)), tangentPixels);
         const double y0 = std::sqrt(48.0);
         QVERIFY(keptNear(1, 96 / (9 * y0) - 16 / y0, palette(12), 1));
+    }
+
+    // A general equation plotted between the tangents' hyperbola and a
+    // tangent click is no hyperbola of theirs: the tangents still touch
+    // x²/9 - y²/16 = 1 (the plot's A = 1 and B = -4, or B = 0, drew none).
+    void plotLeavesTheTangentsAlone_data() {
+        QTest::addColumn<QString>("equation");
+        QTest::newRow("A = 1, B = -4") << "x^2-4xy+y^2-6=0";
+        QTest::newRow("B = 0") << "x^2+y^2=4";
+    }
+
+    void plotLeavesTheTangentsAlone() {
+        QFETCH(QString, equation);
+        steps({"DesenharHipérboleTangente1", "Equação=" + equation, "DesenharEquação", "AbcissaPonto=6",
+               "Desenhar1"});
+        QVERIFY(recorder.messages.isEmpty());
+        QVERIFY(tangentsAtSixShow());
     }
 
     // Both hyperbola buttons write the same semi-axes: the left tangents

@@ -411,15 +411,17 @@ void Form5FrameTest::exampleList() {
     QVERIFY(answerer_.messages.isEmpty());
 }
 
-// The plotter writes its A and B into the fields the tangent buttons read,
-// and leaves the drawn flags alone.
+// The plotter's coefficients are no semi-axes: the fields the tangent
+// buttons read and the drawn flags are left as they were.
 void Form5FrameTest::plotterLeavesItsCoefficients() {
     form().HipérboleEsquerdaDesenhada = true;
+    form().SemiEixoA = 3;
+    form().SemiEixoB = 4;
     type("Equação", "x^2-4xy+y^2-6=0");
     click("DesenharEquação");
     QVERIFY(answerer_.messages.isEmpty());
-    QCOMPARE(form().SemiEixoA, std::optional<double>(1));
-    QCOMPARE(form().SemiEixoB, std::optional<double>(-4));
+    QCOMPARE(form().SemiEixoA, std::optional<double>(3));
+    QCOMPARE(form().SemiEixoB, std::optional<double>(4));
     QVERIFY(form().HipérboleEsquerdaDesenhada);
     QVERIFY(keptNear(0, std::sqrt(6.0), kLightBlue, 2));
     QCOMPARE(canvasesShown(), std::make_pair(true, false));

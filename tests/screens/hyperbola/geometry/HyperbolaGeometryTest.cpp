@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -119,9 +120,23 @@ TEST(HyperbolaTangents, OrdinatesAtAbscissa) {
     // The vertical hyperbola has two points at every abscissa.
     EXPECT_DOUBLE_EQ(*ordinateAtAbscissa(V, 3, 4, 0), 4);
     EXPECT_DOUBLE_EQ(*ordinateAtAbscissa(V, 3, 4, 6), std::sqrt(80.0));
-    // An ordinate too large for a number is no point at all.
-    EXPECT_FALSE(ordinateAtAbscissa(H, 3, 1e300, 6));
-    EXPECT_FALSE(ordinateAtAbscissa(V, 3, 4, 1e300));
+    // Squares beyond the doubles: the ordinate is found wherever it is a
+    // number, and is nothing only where it is too large for one.
+    EXPECT_DOUBLE_EQ(*ordinateAtAbscissa(H, 3, 1e300, 6), 1e300 * std::sqrt(3.0));
+    EXPECT_DOUBLE_EQ(*ordinateAtAbscissa(V, 3, 4, 1e300), 4e300 / 3);
+    EXPECT_DOUBLE_EQ(*ordinateAtAbscissa(V, 3, 4, 1e200), 4e200 / 3);
+    EXPECT_DOUBLE_EQ(*ordinateAtAbscissa(H, 3, 4, -1e200), 4e200 / 3);
+    EXPECT_EQ(*ordinateAtAbscissa(H, 3, 1e300, 3), 0);
+    EXPECT_FALSE(ordinateAtAbscissa(H, 3, 1e300, 2));
+    EXPECT_FALSE(ordinateAtAbscissa(V, 3, 4, 1.5e308));   // y0 = 2E308
+    // Its tangent there, with no square on the way: the asymptote's slope and
+    // an intercept of b²/y0.
+    const Line far = tangentAtPoint(V, 3, 4, {1e200, 4e200 / 3});
+    EXPECT_DOUBLE_EQ(far.slope, 4.0 / 3);
+    EXPECT_DOUBLE_EQ(far.intercept, 12e-200);
+    const Line huge = tangentAtPoint(H, 3, 1e300, {6, 1e300 * std::sqrt(3.0)});
+    EXPECT_DOUBLE_EQ(huge.y(6), 1e300 * std::sqrt(3.0));
+    EXPECT_DOUBLE_EQ(huge.y(1.5), 0);   // it crosses the axis at a²/x0
 }
 
 TEST(HyperbolaTangents, TangentAtPointTouchesThere) {
@@ -181,6 +196,38 @@ TEST(HyperbolaTangents, FromAPointThatIsNotExterior) {
     EXPECT_FALSE(tangentsFromPoint(V, 0, 4, {0, 0}));
 }
 
+// Points whose squares leave the doubles: each tangent still passes through
+// the point and has n² = b² - a²m² (vertical) or a²m² - b² (horizontal).
+TEST(HyperbolaTangents, FromAFarPoint) {
+    // From (10^200, 1) to y²/16 - x²/9 = 1: near the vertices, y = 4 and
+    // y = -4 within the window, slopes -3E-200 and 5E-200.
+    const auto right = tangentsFromPoint(V, 3, 4, {1e200, 1});
+    ASSERT_TRUE(right);
+    std::vector<double> intercepts;
+    for (const Line& line : *right) {
+        ASSERT_FALSE(line.vertical);
+        EXPECT_DOUBLE_EQ(line.slope, (1 - line.intercept) / 1e200);
+        intercepts.push_back(line.intercept);
+    }
+    std::sort(intercepts.begin(), intercepts.end());
+    EXPECT_DOUBLE_EQ(intercepts[0], -4);
+    EXPECT_DOUBLE_EQ(intercepts[1], 4);
+    // Both coordinates huge (inf - inf in D): slopes near 1, n² = 16 - 9.
+    const auto diagonal = tangentsFromPoint(V, 3, 4, {1e200, 1e200});
+    ASSERT_TRUE(diagonal);
+    for (const Line& line : *diagonal) EXPECT_NEAR(std::abs(line.intercept), std::sqrt(7.0), 1e-12);
+    // Far above the left hyperbola: the upright tangents at its vertices.
+    const auto above = tangentsFromPoint(H, 3, 4, {1, 1e200});
+    ASSERT_TRUE(above);
+    for (const Line& line : *above) {
+        const double crossing = line.vertical ? line.at : -line.intercept / line.slope;
+        EXPECT_NEAR(std::abs(crossing), 3, 1e-12);
+    }
+    // Inside a branch however far: no tangents.
+    EXPECT_FALSE(tangentsFromPoint(H, 3, 4, {1e200, 1}));
+    EXPECT_FALSE(tangentsFromPoint(V, 3, 4, {1, 1e200}));
+}
+
 TEST(HyperbolaTangents, FromAPointAboveAVertex) {
     // p² = a²: the vertical line x = p and the line of slope (q² + b²)/(2pq).
     for (double q : {2.0, -5.0}) {
@@ -229,6 +276,15 @@ TEST(HyperbolaTangents, WithASlope) {
     EXPECT_DOUBLE_EQ((*left)[1].intercept, -std::sqrt(20.0));
     EXPECT_EQ((*left)[0].slope, 2);
     EXPECT_DOUBLE_EQ(parallelRadicand(V, 3, 4, 2), -20);
+    // A slope whose square leaves the doubles: steeper than the asymptotes,
+    // so the vertical hyperbola has no such tangent, the horizontal one two
+    // almost upright at its vertices.
+    EXPECT_FALSE(tangentsWithSlope(V, 3, 4, 1e200));
+    EXPECT_FALSE(tangentsWithSlope(V, 3, 4, -1e200));
+    const auto steep = tangentsWithSlope(H, 3, 4, 1e200);
+    ASSERT_TRUE(steep);
+    EXPECT_DOUBLE_EQ((*steep)[0].intercept, 3e200);
+    EXPECT_DOUBLE_EQ((*steep)[1].intercept, -3e200);
     EXPECT_FALSE(tangentsWithSlope(V, 3, 4, 2));
     EXPECT_FALSE(tangentsWithSlope(H, 3, 4, 1));
     // The slope of an asymptote: both tangents are the asymptote.
