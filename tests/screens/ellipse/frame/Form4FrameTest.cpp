@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include "screens/ellipse/Form4.h"
 #include "shell/Form8.h"
 #include "shell/Navigation.h"
+#include "ui_Form4.h"
 
 namespace {
 
@@ -159,6 +161,7 @@ private slots:
     void cancelledColourChangesNothing_data();
     void cancelledColourChangesNothing();
     void thicknessAndPatternLists();
+    void checkBoxCaptionsAreWhole();
     void copyPutsTheKeptImageOnTheClipboard();
     void saveWritesTheKeptImage_data();
     void saveWritesTheKeptImage();
@@ -567,6 +570,47 @@ void Form4FrameTest::thicknessAndPatternLists() {
     QCOMPARE(screen().janela().Espessura(), std::nullopt);
     pattern->setCurrentIndex(-1);
     QCOMPARE(screen().janela().PadrãoTextura(), std::nullopt);
+}
+
+// Whether a check box shows its whole caption: the caption's width in the
+// box's face against the room its style leaves beside the indicator.
+bool captionFits(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return box->fontMetrics().horizontalAdvance(box->text()) <= room.width();
+}
+
+void Form4FrameTest::checkBoxCaptionsAreWhole() {
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    settle();
+    auto* graphs = control("FrameGráficos");
+    for (QCheckBox* box : graphs->findChildren<QCheckBox*>()) QVERIFY2(captionFits(box), qPrintable(box->text()));
+
+    // Against the layout as designed: "Directrizes" only grows to the right,
+    // and no other control of the page has moved or changed its size.
+    QMainWindow designed;
+    Ui::Form4 design;
+    design.setupUi(&designed);
+    QVERIFY(!captionFits(design.DirectrizesElipse));  // the fault this guards against
+    const QList<QWidget*> controls = design.FrameGráficos->findChildren<QWidget*>();
+    QVERIFY(controls.size() > 30);
+    for (QWidget* designedControl : controls) {
+        if (designedControl->objectName().isEmpty()) continue;
+        auto* shown = graphs->findChild<QWidget*>(designedControl->objectName());
+        QVERIFY2(shown, qPrintable(designedControl->objectName()));
+        const QRect was = designedControl->geometry(), is = shown->geometry();
+        if (shown == control("DirectrizesElipse")) {
+            QCOMPARE(is.topLeft(), was.topLeft());
+            QCOMPARE(is.height(), was.height());
+            QVERIFY(is.width() > was.width());
+            // Still inside the first box's border.
+            QVERIFY(control("Shape8")->geometry().contains(is));
+        } else {
+            QVERIFY2(is == was, qPrintable(designedControl->objectName()));
+        }
+    }
 }
 
 void Form4FrameTest::copyPutsTheKeptImageOnTheClipboard() {
