@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <deque>
 
+#include "graph/Imagens.h"
 #include "graph/JanelaDeDesenho.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -161,6 +162,7 @@ private slots:
     void cancelledColourChangesNothing_data();
     void cancelledColourChangesNothing();
     void thicknessAndPatternLists();
+    void closedPatternListShowsItsChoice();
     void checkBoxCaptionsAreWhole();
     void copyPutsTheKeptImageOnTheClipboard();
     void saveWritesTheKeptImage_data();
@@ -570,6 +572,44 @@ void Form4FrameTest::thicknessAndPatternLists() {
     QCOMPARE(screen().janela().Espessura(), std::nullopt);
     pattern->setCurrentIndex(-1);
     QCOMPARE(screen().janela().PadrãoTextura(), std::nullopt);
+}
+
+// Whether a picture stands whole, pixel for pixel, somewhere in another.
+bool containsPicture(const QImage& where, const QImage& picture) {
+    const QImage a = where.convertToFormat(QImage::Format_RGB32), b = picture.convertToFormat(QImage::Format_RGB32);
+    for (int top = 0; top + b.height() <= a.height(); ++top)
+        for (int left = 0; left + b.width() <= a.width(); ++left)
+            if (a.copy(left, top, b.width(), b.height()) == b) return true;
+    return false;
+}
+
+// The closed pattern list shows the whole of a picture of its choice, not the
+// start of the word 'Nenhuma'; its place and its eight items stay, and the
+// open list still shows the items' pictures.
+void Form4FrameTest::closedPatternListShowsItsChoice() {
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    settle();
+    auto* pattern = control<QComboBox>("ImageCombo2");
+    QCOMPARE(pattern->geometry(), QRect(232, 125, 53, 22));
+    QCOMPARE(pattern->count(), 8);
+    const QSize closed = pattern->iconSize();
+    QVERIFY(closed.width() >= 16 && closed.height() >= 12);
+    for (int item = 0; item < 8; ++item) {
+        pattern->setCurrentIndex(item);
+        const QImage shown = pattern->grab().toImage();
+        QVERIFY2(containsPicture(shown, graph::amostraDoPadrão(item, closed)), qPrintable(QString::number(item)));
+        for (int other = 0; other < 8; ++other)
+            if (other != item) QVERIFY(!containsPicture(shown, graph::amostraDoPadrão(other, closed)));
+    }
+    pattern->setCurrentIndex(1);
+    click("PadrãoDaTextura");
+    QVERIFY(pattern->view()->isVisible());
+    QCOMPARE(pattern->view()->iconSize(), QSize(100, 20));
+    const QImage open = pattern->view()->viewport()->grab().toImage();
+    // 'Opaco' and a hatch, items not chosen and so drawn as they are.
+    QVERIFY(containsPicture(open, graph::imagemDaLista(17)));
+    QVERIFY(containsPicture(open, graph::imagemDaLista(10)));
+    pattern->hidePopup();
 }
 
 // Whether a check box shows its whole caption: the caption's width in the
