@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -118,7 +119,8 @@ private slots:
                 box->button(QMessageBox::No)->click();
                 QTimer::singleShot(0, dialog, &QDialog::reject);
             });
-            dialog->selectFile(existing);
+            // The student types the name of a file that is there.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(existing);
             static_cast<QDialog*>(dialog)->accept();  // as the "Gravar" button does
         });
         control<QAbstractButton>("GuardarGráfico")->click();
