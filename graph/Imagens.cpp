@@ -19,16 +19,16 @@ QImage seta(std::initializer_list<QPoint> pontos) {
     return image;
 }
 
-QImage folhaBranca() {
-    QImage image(kLargura, kAltura, QImage::Format_RGB32);
+QImage folhaBranca(QSize tamanho = {kLargura, kAltura}) {
+    QImage image(tamanho, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
 
-void moldura(QPainter& p) {
+void moldura(QPainter& p, QSize tamanho) {
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, kLargura - 1, kAltura - 1);
+    p.drawRect(0, 0, tamanho.width() - 1, tamanho.height() - 1);
 }
 
 void palavra(QPainter& p, const QString& texto) {
@@ -40,23 +40,24 @@ void palavra(QPainter& p, const QString& texto) {
     p.drawText(QRect(3, 0, kLargura - 3, kAltura), Qt::AlignLeft | Qt::AlignVCenter, texto);
 }
 
-// The hatch of pattern 2..7 inside the frame.
-void tracejado(QPainter& p, int padrão) {
+// The hatch of pattern 2..7 inside the frame of a picture of that size.
+void tracejado(QPainter& p, int padrão, QSize tamanho) {
+    const int largura = tamanho.width(), altura = tamanho.height();
     p.save();
-    p.setClipRect(1, 1, kLargura - 2, kAltura - 2);
+    p.setClipRect(1, 1, largura - 2, altura - 2);
     p.setPen(Qt::black);
     const bool horizontais = padrão == 2 || padrão == 6;
     const bool verticais = padrão == 3 || padrão == 6;
     const bool descendo = padrão == 4 || padrão == 7;
     const bool subindo = padrão == 5 || padrão == 7;
     if (horizontais)
-        for (int y = kPasso / 2; y < kAltura; y += kPasso) p.drawLine(0, y, kLargura, y);
+        for (int y = kPasso / 2; y < altura; y += kPasso) p.drawLine(0, y, largura, y);
     if (verticais)
-        for (int x = kPasso / 2; x < kLargura; x += kPasso) p.drawLine(x, 0, x, kAltura);
+        for (int x = kPasso / 2; x < largura; x += kPasso) p.drawLine(x, 0, x, altura);
     if (descendo)  // from top left to bottom right
-        for (int x = -kAltura; x < kLargura; x += kPasso) p.drawLine(x, 0, x + kAltura, kAltura);
+        for (int x = -altura; x < largura; x += kPasso) p.drawLine(x, 0, x + altura, altura);
     if (subindo)   // from bottom left to top right
-        for (int x = -kAltura; x < kLargura; x += kPasso) p.drawLine(x, kAltura, x + kAltura, 0);
+        for (int x = -altura; x < largura; x += kPasso) p.drawLine(x, altura, x + altura, 0);
     p.restore();
 }
 
@@ -81,11 +82,24 @@ QImage imagemDaLista(int número) {
         return image;
     }
     if (número <= 15) {
-        tracejado(p, número - 8);  // pictures 10..15 show patterns 2..7
+        tracejado(p, número - 8, image.size());  // pictures 10..15 show patterns 2..7
     } else {
         palavra(p, número == 16 ? QStringLiteral("Nenhuma") : QStringLiteral("Opaco"));
     }
-    moldura(p);
+    moldura(p, image.size());
+    return image;
+}
+
+QImage amostraDoPadrão(int padrão, QSize tamanho) {
+    if (padrão < 0 || padrão > 7 || tamanho.width() < 3 || tamanho.height() < 3) return {};
+    QImage image = folhaBranca(tamanho);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (padrão == 0)
+        p.fillRect(image.rect(), Qt::black);
+    else if (padrão >= 2)
+        tracejado(p, padrão, tamanho);
+    moldura(p, tamanho);
     return image;
 }
 

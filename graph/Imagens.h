@@ -17,4 +17,11 @@ QImage imagemDaSetaY();
 // null image.
 QImage imagemDaLista(int número);
 
+// Fill pattern 0..7 as a sample of the given size in a thin frame, black on
+// white: 0 solid, 1 nothing inside (no fill), 2 to 7 the hatches of the
+// list's pictures. What the pattern list's closed box shows of its choice,
+// where the words 'Opaco' and 'Nenhuma' would not fit. Other patterns, or a
+// size under 3 by 3, give a null image.
+QImage amostraDoPadrão(int padrão, QSize tamanho);
+
 }  // namespace graph

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 
 #include "graph/Eixos.h"
 #include "graph/Imagens.h"
@@ -46,6 +48,32 @@ void preencherLista(QComboBox* lista, std::span<const int> imagens) {
     for (int número : imagens) lista->addItem(QIcon(QPixmap::fromImage(imagemDaLista(número))), QString());
     // The box is narrower than its pictures; the open list shows them whole.
     lista->view()->setMinimumWidth(lista->iconSize().width() + 24);
+}
+
+// The pattern list's closed box has room for a small picture only, where
+// the words 'Opaco' and 'Nenhuma' of the list's pictures show cut: it shows a
+// sample of the chosen pattern that fits it whole. Each item's icon carries
+// both pictures; the closed box asks for the sample's size and the open list,
+// drawn by a plain item delegate at the view's own icon size, for the
+// picture's.
+void amostrasNaCaixaFechada(QComboBox* lista) {
+    if (!lista) return;
+    QStyleOptionComboBox opção;
+    opção.initFrom(lista);
+    const QRect campo = lista->style()->subControlRect(QStyle::CC_ComboBox, &opção, QStyle::SC_ComboBoxEditField, lista);
+    // The box centres its picture in a place two pixels wider on each side.
+    const QSize amostra(campo.width() - 4, campo.height() - 2);
+    const QSize imagem = imagemDaLista(kImagensDosPadrões[0]).size();
+    for (int item = 0; item < lista->count(); ++item) {
+        QIcon ícone = lista->itemIcon(item);
+        ícone.addPixmap(QPixmap::fromImage(amostraDoPadrão(item, amostra)));
+        lista->setItemIcon(item, ícone);
+    }
+    if (!qobject_cast<QStyledItemDelegate*>(lista->itemDelegate()))
+        lista->setItemDelegate(new QStyledItemDelegate(lista));
+    lista->setIconSize(amostra);
+    lista->view()->setIconSize(imagem);
+    lista->view()->setMinimumWidth(imagem.width() + 24);
 }
 
 }  // namespace
@@ -130,6 +158,7 @@ void JanelaDeDesenho::IniciarJanelaDeDesenho(std::span<const QString> exemplos) 
     }
     if (p_.temTextura) {
         preencherLista(padrões_, kImagensDosPadrões);
+        amostrasNaCaixaFechada(padrões_);
         if (padrões_) padrões_->setCurrentIndex(1);
     }
 

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libmuparser-dev   # a yardstick for the interpreter's benchmark only
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito
+  qt6-translations-l10n   # Qt's own dialogs in Portuguese (qt_pt_PT)
 )
 missing=()
 for p in "${packages[@]}"; do

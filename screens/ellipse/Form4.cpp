@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -33,6 +34,21 @@ graph::ParâmetrosDaJanela parâmetrosDaElipse(Form4* form) {
     return p;
 }
 
+// The design measured its check boxes in the face it named; where the face
+// that stands in for it needs more room for a caption, the box grows to the
+// right, keeping its place and its height, and nothing else moves.
+void caixasÀMedidaDoTexto(QWidget* window) {
+    for (QCheckBox* caixa : window->findChildren<QCheckBox*>()) {
+        if (caixa->text().isEmpty()) continue;
+        caixa->ensurePolished();
+        QStyleOptionButton opção;
+        opção.initFrom(caixa);
+        opção.text = caixa->text();
+        const QRect legenda = caixa->style()->subElementRect(QStyle::SE_CheckBoxContents, &opção, caixa);
+        if (caixa->fontMetrics().horizontalAdvance(caixa->text()) > legenda.width())
+            caixa->resize(caixa->sizeHint().width(), caixa->height());
+    }
+}
 
 }  // namespace
 
@@ -52,6 +68,7 @@ QMainWindow* Form4::createWindow() {
     ui_ = std::make_unique<Ui::Form4>();
     ui_->setupUi(window);
     platform::nomearElementosDasMatrizes(window);
+    caixasÀMedidaDoTexto(window);
     frameWindow(window);
     janela_.ligar(window);
     ligarControlos(window);

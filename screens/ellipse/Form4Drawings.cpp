@@ -214,8 +214,6 @@ void Form4::DesenharElipseTangente_Click() {
     if (!a) return;
     const std::optional<double> b = avaliar(intérprete, ui_->ElipseB1->text(), w);
     if (!b) return;
-    SemiEixoA = *a;
-    SemiEixoB = *b;
     const double x0 = graph::númeroInicialDaCaixa(ui_->Text18);
     AbcissaDoPonto = x0;
     if (x0 > *a || x0 < -*a) {
@@ -223,6 +221,10 @@ void Form4::DesenharElipseTangente_Click() {
         janela_.PonteiroNormal();
         return;
     }
+    // Only an ellipse that is drawn gives the tangent buttons its a and b: a
+    // refused one leaves them on the last one drawn.
+    SemiEixoA = *a;
+    SemiEixoB = *b;
 
     {
         graph::TelaViva telaViva(janela_);

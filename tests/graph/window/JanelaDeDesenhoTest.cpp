@@ -133,6 +133,7 @@ private slots:
     void arrowheadPictures();
     void listPictures_data();
     void listPictures();
+    void patternSamples();
 };
 
 void JanelaDeDesenhoTest::generalConicsScreen() {
@@ -250,6 +251,29 @@ void JanelaDeDesenhoTest::listPictures() {
         QVERIFY(blackIn(inside) > 0);
     }
     QVERIFY(graph::imagemDaLista(5).isNull());
+}
+
+// The samples of the closed pattern list: a frame round 0 solid, 1 empty and
+// the six hatches, each unlike the others, at any size the box asks for.
+void JanelaDeDesenhoTest::patternSamples() {
+    for (QSize size : {QSize(24, 16), QSize(40, 12)}) {
+        QList<QImage> samples;
+        for (int pattern = 0; pattern <= 7; ++pattern) {
+            const QImage sample = graph::amostraDoPadrão(pattern, size);
+            QCOMPARE(sample.size(), size);
+            QCOMPARE(sample.pixel(0, 0) & 0xFFFFFF, 0u);
+            QCOMPARE(sample.pixel(size.width() - 1, size.height() - 1) & 0xFFFFFF, 0u);
+            const int inside = (size.width() - 2) * (size.height() - 2);
+            const int black = blackIn(sample.copy(1, 1, size.width() - 2, size.height() - 2));
+            if (pattern == 0) QCOMPARE(black, inside);
+            else if (pattern == 1) QCOMPARE(black, 0);
+            else QVERIFY(black > 0 && black < inside / 2);
+            QVERIFY(!samples.contains(sample));
+            samples << sample;
+        }
+    }
+    QVERIFY(graph::amostraDoPadrão(8, QSize(24, 16)).isNull());
+    QVERIFY(graph::amostraDoPadrão(2, QSize(2, 16)).isNull());
 }
 
 QTEST_MAIN(JanelaDeDesenhoTest)

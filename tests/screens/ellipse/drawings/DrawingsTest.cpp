@@ -446,6 +446,50 @@ private slots:
         verifyNormalState();
     }
 
+    // An ellipse refused for its abscissa changes nothing the tangent buttons
+    // read: after a = 5, b = 3 the tangent at 2 still touches that ellipse,
+    // pixel for pixel as if the refused press had never been made.
+    void refused_ellipse_keeps_the_drawn_semi_axes_data() {
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("a 4, abscissa 6") << QStringList{"ElipseA1=4", "Text18=6"};
+        QTest::newRow("a 4 and b 1, abscissa 6") << QStringList{"ElipseA1=4", "ElipseB1=1", "Text18=6"};
+        QTest::newRow("a 3-3, abscissa 2") << QStringList{"ElipseA1=3-3", "Text18=2"};
+    }
+
+    void refused_ellipse_keeps_the_drawn_semi_axes() {
+        QFETCH(QStringList, refused);
+
+        drawTangentEllipse();
+        press(QStringLiteral("Desenhar1"));
+        const QImage expected = image();
+
+        init();
+        drawTangentEllipse();
+        for (const QString& s : refused) step(s);
+        press(QStringLiteral("DesenharElipseTangente"));
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(written(recorder.messages[0]), QStringLiteral("-:A elipse não tem pontos com essa abcissa."));
+        QCOMPARE(form().SemiEixoA, std::optional<double>(5));
+        QCOMPARE(form().SemiEixoB, std::optional<double>(3));
+
+        setText(QStringLiteral("Text18"), QStringLiteral("2"));
+        press(QStringLiteral("Desenhar1"));
+        QCOMPARE(recorder.messages.size(), 1);
+        // The markers at the points of abscissa 2 of the a = 5 ellipse, its
+        // outline beside them, and the tangents through them; none of the
+        // a = 4 ellipse's tangents (y = ±(3.4641 - 0.4330x)).
+        const double y0 = 3 * std::sqrt(1 - 4.0 / 25), m = -(2 * 9) / (25 * y0);
+        const double yBeside = 3 * std::sqrt(1 - 2.6 * 2.6 / 25);
+        const QRgb blue = palette(9), red = palette(12), g = kGraphColour.rgb();
+        verifyProbes({{2, y0, blue}, {2, -y0, blue}, {2.6, yBeside, g}, {2.6, -yBeside, g},
+                      {-8, 9 / y0 - 8 * m, red}, {11, -(9 / y0 + 11 * m), red}});
+        const QImage img = image();
+        QVERIFY(!shows(img, -8, 3.4641 + 8 * 0.4330, red));
+        QVERIFY(!shows(img, 11, -(3.4641 - 11 * 0.4330), red));
+        QCOMPARE(img, expected);
+        verifyNormalState();
+    }
+
     // The tangent buttons draw on the kept canvas over the ellipse, with the
     // width the canvases had: after an erase on "Gráficos" the ellipse is gone
     // and its tangents still come.
@@ -562,9 +606,9 @@ private slots:
         QTest::newRow("blank line") << QStringList{ellipse, "Text13=  ", "Desenhar3"} << QStringList{line};
         QTest::newRow("the stored a is used, not the box")
             << QStringList{ellipse, "ElipseA1=4", "Text18=4.5", "Desenhar1"} << QStringList{};
-        QTest::newRow("a new ellipse stores its a even when it stops")
+        QTest::newRow("an ellipse refused for its abscissa leaves the last a")
             << QStringList{ellipse, "ElipseA1=4", "Text18=4.5", ellipse, "Desenhar1"}
-            << QStringList{"-:" + noPoints, "i:" + noPoints};
+            << QStringList{"-:" + noPoints};
         QTest::newRow("erasing on this page forgets the ellipse")
             << QStringList{ellipse, "Command7", "Desenhar1", ellipse, "Command5", "Desenhar3"}
             << QStringList{first, first};

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <deque>
 
+#include "graph/Imagens.h"
 #include "graph/JanelaDeDesenho.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -29,6 +31,7 @@
 #include "screens/ellipse/Form4.h"
 #include "shell/Form8.h"
 #include "shell/Navigation.h"
+#include "ui_Form4.h"
 
 namespace {
 
@@ -159,6 +162,8 @@ private slots:
     void cancelledColourChangesNothing_data();
     void cancelledColourChangesNothing();
     void thicknessAndPatternLists();
+    void closedPatternListShowsItsChoice();
+    void checkBoxCaptionsAreWhole();
     void copyPutsTheKeptImageOnTheClipboard();
     void saveWritesTheKeptImage_data();
     void saveWritesTheKeptImage();
@@ -567,6 +572,85 @@ void Form4FrameTest::thicknessAndPatternLists() {
     QCOMPARE(screen().janela().Espessura(), std::nullopt);
     pattern->setCurrentIndex(-1);
     QCOMPARE(screen().janela().PadrãoTextura(), std::nullopt);
+}
+
+// Whether a picture stands whole, pixel for pixel, somewhere in another.
+bool containsPicture(const QImage& where, const QImage& picture) {
+    const QImage a = where.convertToFormat(QImage::Format_RGB32), b = picture.convertToFormat(QImage::Format_RGB32);
+    for (int top = 0; top + b.height() <= a.height(); ++top)
+        for (int left = 0; left + b.width() <= a.width(); ++left)
+            if (a.copy(left, top, b.width(), b.height()) == b) return true;
+    return false;
+}
+
+// The closed pattern list shows the whole of a picture of its choice, not the
+// start of the word 'Nenhuma'; its place and its eight items stay, and the
+// open list still shows the items' pictures.
+void Form4FrameTest::closedPatternListShowsItsChoice() {
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    settle();
+    auto* pattern = control<QComboBox>("ImageCombo2");
+    QCOMPARE(pattern->geometry(), QRect(232, 125, 53, 22));
+    QCOMPARE(pattern->count(), 8);
+    const QSize closed = pattern->iconSize();
+    QVERIFY(closed.width() >= 16 && closed.height() >= 12);
+    for (int item = 0; item < 8; ++item) {
+        pattern->setCurrentIndex(item);
+        const QImage shown = pattern->grab().toImage();
+        QVERIFY2(containsPicture(shown, graph::amostraDoPadrão(item, closed)), qPrintable(QString::number(item)));
+        for (int other = 0; other < 8; ++other)
+            if (other != item) QVERIFY(!containsPicture(shown, graph::amostraDoPadrão(other, closed)));
+    }
+    pattern->setCurrentIndex(1);
+    click("PadrãoDaTextura");
+    QVERIFY(pattern->view()->isVisible());
+    QCOMPARE(pattern->view()->iconSize(), QSize(100, 20));
+    const QImage open = pattern->view()->viewport()->grab().toImage();
+    // 'Opaco' and a hatch, items not chosen and so drawn as they are.
+    QVERIFY(containsPicture(open, graph::imagemDaLista(17)));
+    QVERIFY(containsPicture(open, graph::imagemDaLista(10)));
+    pattern->hidePopup();
+}
+
+// Whether a check box shows its whole caption: the caption's width in the
+// box's face against the room its style leaves beside the indicator.
+bool captionFits(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return box->fontMetrics().horizontalAdvance(box->text()) <= room.width();
+}
+
+void Form4FrameTest::checkBoxCaptionsAreWhole() {
+    control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    settle();
+    auto* graphs = control("FrameGráficos");
+    for (QCheckBox* box : graphs->findChildren<QCheckBox*>()) QVERIFY2(captionFits(box), qPrintable(box->text()));
+
+    // Against the layout as designed: "Directrizes" only grows to the right,
+    // and no other control of the page has moved or changed its size.
+    QMainWindow designed;
+    Ui::Form4 design;
+    design.setupUi(&designed);
+    QVERIFY(!captionFits(design.DirectrizesElipse));  // the fault this guards against
+    const QList<QWidget*> controls = design.FrameGráficos->findChildren<QWidget*>();
+    QVERIFY(controls.size() > 30);
+    for (QWidget* designedControl : controls) {
+        if (designedControl->objectName().isEmpty()) continue;
+        auto* shown = graphs->findChild<QWidget*>(designedControl->objectName());
+        QVERIFY2(shown, qPrintable(designedControl->objectName()));
+        const QRect was = designedControl->geometry(), is = shown->geometry();
+        if (shown == control("DirectrizesElipse")) {
+            QCOMPARE(is.topLeft(), was.topLeft());
+            QCOMPARE(is.height(), was.height());
+            QVERIFY(is.width() > was.width());
+            // Still inside the first box's border.
+            QVERIFY(control("Shape8")->geometry().contains(is));
+        } else {
+            QVERIFY2(is == was, qPrintable(designedControl->objectName()));
+        }
+    }
 }
 
 void Form4FrameTest::copyPutsTheKeptImageOnTheClipboard() {
