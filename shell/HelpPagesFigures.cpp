@@ -91,8 +91,8 @@ void drawPolarEllipse(QPainter& p, const QRectF& box) {
     p.setPen(QPen(QColor(200, 0, 200), 1.5));
     const double arc = 22;
     p.drawArc(QRectF(focus.x() - arc, focus.y() - arc, 2 * arc, 2 * arc), 0, 120 * 16);
-    // Its letter stands inside the arc, between the axis and p: outside it
-    // would meet p or the curve, so near the vertex.
+    // Its letter stands inside the arc, between the axis and p: this close to
+    // the vertex, outside the arc it would run into p or the curve.
     label(p, QPointF(focus.x() + 11 * std::cos(Pi / 4), focus.y() - 11 * std::sin(Pi / 4)), QStringLiteral("t"),
           QColor(200, 0, 200));
 
@@ -353,14 +353,13 @@ void drawSectionCone(QPainter& p, const ConeView& cv, const std::function<double
     // Points of the section on each nappe, with the angles at which the curve
     // exists on the drawn cone.
     struct Trace {
-        int side;
         QVector<QPointF> pts;
         QVector<bool> vis, valid;
     };
     QVector<Trace> traces;
     double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9, minZ = 1e9, maxZ = -1e9;
     for (int side : sides) {
-        Trace t{side, {}, {}, {}};
+        Trace t;
         for (int i = 0; i <= n; ++i) {
             const double th = -Pi / 2 + 2 * Pi * i / n;
             const double s = section(th);
