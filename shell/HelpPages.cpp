@@ -73,8 +73,11 @@ QFont pageFont(double points, bool bold) { return platform::designFont(Comic, po
 
 // The Comic face has no Greek letters and few mathematical signs. Left to
 // itself the system would take them from a face much heavier than the text;
-// they are set in a plain sans-serif face of a similar weight instead.
+// the signs are set in a plain sans-serif face of a similar weight instead,
+// and the letters in a rounder one whose small letters are as high and as
+// light as the Comic ones, so that "β > α" reads as one piece of text.
 const QString PlainFace = QStringLiteral("Liberation Sans");
+const QString LetterFace = QStringLiteral("Carlito");
 
 bool pageFaceHas(const QFont& font, char32_t ucs4) {
     static QHash<QString, QRawFont> faces;
@@ -287,39 +290,63 @@ private:
     double layoutAndDraw(const QString& markup, const QFont& base, double x, double width,
                          Qt::Alignment align, const QColor& colour, double* firstBaseline = nullptr,
                          bool measureOnly = false) {
-        const RichText rt = parseInline(markup, s_);
+        RichText rt = parseInline(markup, s_);
+        // Subscript characters ("x₀", "xᵢ") are set as their plain letter or
+        // digit, lowered and made smaller, in the face of the text around them:
+        // the Comic face has none of them, and a fallback face draws them in
+        // another hand, its "ᵢ" hardly below the text.
+        QVector<bool> lowered(rt.text.size(), false);
+        for (int i = 0; i < rt.text.size(); ++i) {
+            const QChar c = rt.text[i];
+            if (c.decompositionTag() != QChar::Sub) continue;
+            const QString plain = c.decomposition();
+            if (plain.size() != 1) continue;
+            rt.text[i] = plain[0];
+            lowered[i] = true;
+        }
+        enum class Run { Face, Subscript, Letter, Sign };
+        auto runAt = [&](const QFont& font, int at, int end, int* next) {
+            char32_t c = rt.text[at].unicode();
+            *next = at + 1;
+            if (rt.text[at].isHighSurrogate() && at + 1 < end) {
+                c = QChar::surrogateToUcs4(rt.text[at], rt.text[at + 1]);
+                *next = at + 2;
+            }
+            if (lowered[at]) return Run::Subscript;
+            if (rt.text[at].isSpace() || pageFaceHas(font, c)) return Run::Face;
+            return QChar::isLetter(c) ? Run::Letter : Run::Sign;
+        };
         QTextLayout layout(rt.text, base);
         QList<QTextLayout::FormatRange> ranges;
         for (const Span& sp : rt.spans) {
             const QFont font = fontFor(sp, base);
-            // Runs of the span that the Comic face can draw, and runs that it cannot.
+            // Runs of the span that the Comic face draws as they are, and the others.
             int i = sp.start;
             const int end = sp.start + sp.length;
             while (i < end) {
-                auto covered = [&](int at, int* next) {
-                    char32_t c = rt.text[at].unicode();
-                    *next = at + 1;
-                    if (rt.text[at].isHighSurrogate() && at + 1 < end) {
-                        c = QChar::surrogateToUcs4(rt.text[at], rt.text[at + 1]);
-                        *next = at + 2;
-                    }
-                    return rt.text[at].isSpace() || pageFaceHas(font, c);
-                };
                 int next = 0;
-                const bool inFace = covered(i, &next);
+                const Run run = runAt(font, i, end, &next);
                 int j = next;
                 while (j < end) {
                     int after = 0;
-                    if (covered(j, &after) != inFace) break;
+                    if (runAt(font, j, end, &after) != run) break;
                     j = after;
                 }
-                if (!inFace || sp.bold || sp.large) {
+                if (run != Run::Face || sp.bold || sp.large) {
                     QTextLayout::FormatRange r;
                     r.start = i;
                     r.length = j - i;
                     QFont f = font;
-                    if (!inFace) f.setFamilies({PlainFace});
+                    if (run == Run::Letter) f.setFamilies({LetterFace});
+                    if (run == Run::Sign) f.setFamilies({PlainFace});
                     r.format.setFont(f);
+                    if (run == Run::Subscript) {
+                        // Lowered by a quarter of the line rather than the usual
+                        // sixth: at the page's size a sixth leaves "xᵢ" reading
+                        // as "xi".
+                        r.format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+                        r.format.setSubScriptBaseline(25);
+                    }
                     ranges << r;
                 }
                 i = j;

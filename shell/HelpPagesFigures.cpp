@@ -70,12 +70,13 @@ void drawPolarEllipse(QPainter& p, const QRectF& box) {
     const double r = semiLatus / (1 + e * std::cos(t));
     const QPointF point = at(c + r * std::cos(t), r * std::sin(t));
 
-    // p: the half chord through F, drawn below the axis where it is clear of r.
-    const QPointF chordEnd = at(c, -semiLatus);
+    // p: the half chord through F at t = 90°, r's value there; its letter
+    // stands on the side away from r, below the curve.
+    const QPointF chordEnd = at(c, semiLatus);
     p.setPen(QPen(QColor(0, 130, 0), 2));
     p.drawLine(focus, chordEnd);
     p.drawLine(chordEnd - QPointF(4, 0), chordEnd + QPointF(4, 0));
-    label(p, QPointF(focus.x() + 11, (focus.y() + chordEnd.y()) / 2), QStringLiteral("p"), QColor(0, 130, 0));
+    label(p, QPointF(focus.x() + 9, focus.y() - 33), QStringLiteral("p"), QColor(0, 130, 0));
 
     // r = FP
     p.setPen(QPen(Red, 2));
@@ -88,9 +89,11 @@ void drawPolarEllipse(QPainter& p, const QRectF& box) {
 
     // The angle t from the axis to FP.
     p.setPen(QPen(QColor(200, 0, 200), 1.5));
-    const double arc = 17;
+    const double arc = 22;
     p.drawArc(QRectF(focus.x() - arc, focus.y() - arc, 2 * arc, 2 * arc), 0, 120 * 16);
-    label(p, QPointF(focus.x() + 27 * std::cos(Pi / 3), focus.y() - 27 * std::sin(Pi / 3)), QStringLiteral("t"),
+    // Its letter stands inside the arc, between the axis and p: this close to
+    // the vertex, outside the arc it would run into p or the curve.
+    label(p, QPointF(focus.x() + 11 * std::cos(Pi / 4), focus.y() - 11 * std::sin(Pi / 4)), QStringLiteral("t"),
           QColor(200, 0, 200));
 
     dot(p, focus, Red);
@@ -240,8 +243,8 @@ void drawParabolicTable(QPainter& p, const QRectF& box) {
     t.cloth.closeSubpath();
     t.legs << QPointF(-halfWidth - 4, -depth / 2 - 4) << QPointF(halfWidth + 4, -depth / 2 - 4)
            << QPointF(-62, cushion(62) + 7) << QPointF(62, cushion(62) + 7);
+    // The pocket at the focus, and no spot: a parabola has no second focus.
     t.pockets << QPointF(0, v1 - f);
-    t.spots << QPointF(0, -depth / 2 + 25);
     t.balls << Ball{QPointF(-45, -30), QColor(245, 245, 235)} << Ball{QPointF(30, -5), QColor(210, 20, 20)};
     drawTable(p, box, t, 0.5);
 }
@@ -313,8 +316,10 @@ void drawHomePage(QPainter& p, const QRectF& box) {
 // ---- the cone and its sections -------------------------------------------------
 //
 // A right circular cone, apex up, seen from slightly above; each of four copies
-// is cut by one plane. A point of the surface at angle θ and distance s below
-// the apex is (s·tanα·cosθ, H − s, s·tanα·sinθ), z towards the viewer.
+// is cut by one plane. A point of the lower nappe at angle θ and distance s
+// below the apex is (s·tanα·cosθ, H − s, s·tanα·sinθ), z towards the viewer;
+// the upper nappe, drawn only for the hyperbola, has (s·tanα·cosθ, H + s,
+// s·tanα·sinθ).
 
 struct ConeView {
     double height, radius, elevation, azimuth;
@@ -327,37 +332,52 @@ struct ConeView {
         return QPointF(apex.x() + xr, apex.y() + (height * std::cos(elevation) - up));
     }
     double slope() const { return radius / height; }
-    // Whether the surface at angle θ faces the eye.
-    bool visible(double theta) const {
-        return std::sin(theta - azimuth) * std::cos(elevation) + slope() * std::sin(elevation) > 0;
+    // Whether the outside of a nappe (side −1 below the apex, +1 above it)
+    // faces the eye at angle θ: the lower nappe's outside looks up a little,
+    // the upper one's down.
+    bool visible(double theta, int side) const {
+        return std::sin(theta - azimuth) * std::cos(elevation) - side * slope() * std::sin(elevation) > 0;
     }
 };
 
+// `section` gives, for each θ, the distance s from the apex along the axis of
+// the section's point; a vertical plane (z = planeZ) meets the upper nappe at
+// the same s as the lower one, so with `bothNappes` the same function draws
+// the second branch.
 void drawSectionCone(QPainter& p, const ConeView& cv, const std::function<double(double)>& section,
-                     bool verticalPlane, double planeZ, double planeSlope, double planeHeight) {
+                     bool verticalPlane, double planeZ, double planeSlope, double planeHeight,
+                     bool bothNappes = false) {
     const double H = cv.height, k = cv.slope();
     const int n = 360;
-    // Points of the section, with the angles at which the curve exists on the drawn cone.
-    QVector<QPointF> pts;
-    QVector<bool> vis;
-    QVector<bool> valid;
+    const QVector<int> sides = bothNappes ? QVector<int>{-1, 1} : QVector<int>{-1};
+    // Points of the section on each nappe, with the angles at which the curve
+    // exists on the drawn cone.
+    struct Trace {
+        QVector<QPointF> pts;
+        QVector<bool> vis, valid;
+    };
+    QVector<Trace> traces;
     double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9, minZ = 1e9, maxZ = -1e9;
-    for (int i = 0; i <= n; ++i) {
-        const double th = -Pi / 2 + 2 * Pi * i / n;
-        const double s = section(th);
-        const bool ok = std::isfinite(s) && s > 0 && s <= H;
-        valid << ok;
-        if (!ok) {
-            pts << QPointF();
-            vis << false;
-            continue;
+    for (int side : sides) {
+        Trace t;
+        for (int i = 0; i <= n; ++i) {
+            const double th = -Pi / 2 + 2 * Pi * i / n;
+            const double s = section(th);
+            const bool ok = std::isfinite(s) && s > 0 && s <= H;
+            t.valid << ok;
+            if (!ok) {
+                t.pts << QPointF();
+                t.vis << false;
+                continue;
+            }
+            const double x = s * k * std::cos(th), y = H + side * s, z = s * k * std::sin(th);
+            minX = std::min(minX, x); maxX = std::max(maxX, x);
+            minY = std::min(minY, y); maxY = std::max(maxY, y);
+            minZ = std::min(minZ, z); maxZ = std::max(maxZ, z);
+            t.pts << cv.project(x, y, z);
+            t.vis << cv.visible(th, side);
         }
-        const double x = s * k * std::cos(th), y = H - s, z = s * k * std::sin(th);
-        minX = std::min(minX, x); maxX = std::max(maxX, x);
-        minY = std::min(minY, y); maxY = std::max(maxY, y);
-        minZ = std::min(minZ, z); maxZ = std::max(maxZ, z);
-        pts << cv.project(x, y, z);
-        vis << cv.visible(th);
+        traces << t;
     }
 
     // The plane, as a sheet a little larger than the section on it.
@@ -373,13 +393,16 @@ void drawSectionCone(QPainter& p, const ConeView& cv, const std::function<double
     }
 
     // Hidden half of the base, the sheet, then the visible outline over it.
-    auto base = [&](double th) { return cv.project(cv.radius * std::cos(th), 0, cv.radius * std::sin(th)); };
+    // The rim of the upper nappe is seen whole from above.
+    auto rim = [&](double th, int side) {
+        return cv.project(cv.radius * std::cos(th), H + side * H, cv.radius * std::sin(th));
+    };
     QPainterPath hidden, shown;
     bool hStarted = false, sStarted = false;
     for (int i = 0; i <= n; ++i) {
         const double th = 2 * Pi * i / n;
-        const QPointF q = base(th);
-        if (cv.visible(th)) {
+        const QPointF q = rim(th, -1);
+        if (cv.visible(th, -1)) {
             if (!sStarted) shown.moveTo(q), sStarted = true;
             else shown.lineTo(q);
             hStarted = false;
@@ -388,6 +411,10 @@ void drawSectionCone(QPainter& p, const ConeView& cv, const std::function<double
             else hidden.lineTo(q);
             sStarted = false;
         }
+    }
+    if (bothNappes) {
+        shown.moveTo(rim(0, 1));
+        for (int i = 1; i <= n; ++i) shown.lineTo(rim(2 * Pi * i / n, 1));
     }
     const QColor ink(0, 0, 160);
     p.setBrush(Qt::NoBrush);
@@ -400,18 +427,22 @@ void drawSectionCone(QPainter& p, const ConeView& cv, const std::function<double
     p.setBrush(Qt::NoBrush);
 
     // The silhouette: the generators where the surface turns away from the eye.
-    const double limit = -k * std::tan(cv.elevation);
-    const double th1 = cv.azimuth + std::asin(limit), th2 = cv.azimuth + Pi - std::asin(limit);
     p.setPen(QPen(ink, 1.4));
-    p.drawLine(cv.apex, base(th1));
-    p.drawLine(cv.apex, base(th2));
+    for (int side : sides) {
+        const double limit = side * k * std::tan(cv.elevation);
+        const double th1 = cv.azimuth + std::asin(limit), th2 = cv.azimuth + Pi - std::asin(limit);
+        p.drawLine(cv.apex, rim(th1, side));
+        p.drawLine(cv.apex, rim(th2, side));
+    }
     p.drawPath(shown);
 
     // The section: solid where it lies on the visible side.
-    for (int i = 1; i <= n; ++i) {
-        if (!valid[i] || !valid[i - 1]) continue;
-        p.setPen(vis[i] ? QPen(Red, 2) : QPen(Red, 1, Qt::DotLine));
-        p.drawLine(pts[i - 1], pts[i]);
+    for (const Trace& t : traces) {
+        for (int i = 1; i <= n; ++i) {
+            if (!t.valid[i] || !t.valid[i - 1]) continue;
+            p.setPen(t.vis[i] ? QPen(Red, 2) : QPen(Red, 1, Qt::DotLine));
+            p.drawLine(t.pts[i - 1], t.pts[i]);
+        }
     }
 }
 
@@ -439,11 +470,15 @@ void drawConeSections(QPainter& p, const QRectF& box) {
             drawSectionCone(p, cv, [&](double th) { return (H - q) / (1 + m * k * std::sin(th)); }, false, 0, m, q);
             break;
         }
-        case 3: {  // plane parallel to the axis, z = z0
-            const double z0 = 0.3 * R;
+        case 3: {  // plane parallel to the axis, z = z0, through both nappes of a double cone
+            // Two nappes of the same opening, each a little over half as high
+            // as the other cones, with the apex half-way down the figure.
+            const double h = 0.58 * H;
+            const ConeView dc{h, h * k, cv.elevation, cv.azimuth, QPointF(cv.apex.x(), box.top() + 61)};
+            const double z0 = 0.3 * dc.radius;
             drawSectionCone(
-                p, cv, [&](double th) { return std::sin(th) > 1e-9 ? z0 / (k * std::sin(th)) : -1.0; }, true, z0, 0,
-                0);
+                p, dc, [&](double th) { return std::sin(th) > 1e-9 ? z0 / (k * std::sin(th)) : -1.0; }, true, z0, 0,
+                0, true);
             break;
         }
         }

@@ -29,6 +29,8 @@ private slots:
     void markup_data();
     void markup();
     void overflowIsReported();
+    void subscriptsSitBelowTheLine_data();
+    void subscriptsSitBelowTheLine();
     void dumpPages();
 };
 
@@ -152,6 +154,33 @@ void TestHelpPages::overflowIsReported() {
     shell::help::renderMarkup(Book::Instructions, QStringLiteral("# Título\n\nPouco texto."), &report);
     QVERIFY(!report.overflow);
     QVERIFY(report.contentBottom > 0 && report.contentBottom < 200);
+}
+
+// The box of a picture's text-coloured (blue) pixels.
+static QRect inkOf(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 230 && c.green() < 230) box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+void TestHelpPages::subscriptsSitBelowTheLine_data() {
+    QTest::addColumn<QString>("subscript");
+    for (const char* s : {"ᵢ", "₀", "₁", "₂", "₃"}) QTest::newRow(s) << QString::fromUtf8(s);
+}
+
+// "xᵢyᵢ" must not read as "xiyi": a subscript starts below the middle of the
+// small letters of its line and ends below their baseline.
+void TestHelpPages::subscriptsSitBelowTheLine() {
+    QFETCH(QString, subscript);
+    const QRect small = inkOf(shell::help::renderMarkup(Book::Comments, QStringLiteral(">> x")));
+    const QRect sub = inkOf(shell::help::renderMarkup(Book::Comments, QStringLiteral(">> ") + subscript));
+    QVERIFY(!small.isEmpty() && !sub.isEmpty());
+    QVERIFY2(2 * sub.top() > small.top() + small.bottom(), "the subscript reaches the top half of the line");
+    QVERIFY2(sub.bottom() >= small.bottom() + 2, "the subscript stands on the baseline");
 }
 
 void TestHelpPages::dumpPages() {
