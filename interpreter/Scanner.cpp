@@ -132,7 +132,13 @@ struct Scanner {
 }  // namespace
 
 std::string LowerCase(std::string_view text) {
-    std::string lower(text);
+    std::string lower;
+    LowerCase(text, lower);
+    return lower;
+}
+
+void LowerCase(std::string_view text, std::string& lower) {
+    lower.assign(text);
     for (std::size_t i = 0; i < lower.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(lower[i]);
         if (c >= 'A' && c <= 'Z') {
@@ -146,7 +152,6 @@ std::string LowerCase(std::string_view text) {
             }
         }
     }
-    return lower;
 }
 
 ParsedText Parse(std::string_view text) {

@@ -34,6 +34,8 @@ struct ParsedText {
 // The program's case folding: ASCII letters and the accented capitals of
 // Latin-1 written in UTF-8. It keeps the length of the text.
 std::string LowerCase(std::string_view text);
+// The same, written into `lower`, whose buffer is reused.
+void LowerCase(std::string_view text, std::string& lower);
 
 // Reads a lower-cased expression text. Raises the overflow error when a
 // counter passes the 16-bit range, and ErrParentheses when "(" and ")" do

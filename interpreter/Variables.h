@@ -38,6 +38,7 @@ public:
         if (lastBound_ != NoCell && SameBytes(name, lastName_)) {
             bindings_[lastBound_] = {value, true};
             changes_ |= lastBit_;
+            changesSinceSwitch_ |= lastBit_;
             return;
         }
         BindSearching(name, value);
@@ -53,6 +54,18 @@ public:
         changes_ = 0;
         return changes;
     }
+    // An object that keeps several programs over one list runs one of them
+    // at a time. This second record of the same changes, taken only when it
+    // switches to another, tells the others what changed while they did not
+    // run; the changes a program missed are given back to the first record
+    // when it runs again.
+    std::uint64_t TakeChangesSinceSwitch() {
+        const std::uint64_t changes = changesSinceSwitch_;
+        changesSinceSwitch_ = 0;
+        return changes;
+    }
+    void GiveBackChanges(std::uint64_t changes) { changes_ |= changes; }
+
     static std::uint64_t BitOf(std::size_t cell) { return std::uint64_t{1} << (cell < 63 ? cell : 63); }
 
 private:
@@ -77,6 +90,7 @@ private:
     std::string lastName_;            // as it was given to Bind
     std::uint64_t lastBit_ = 0;       // BitOf(lastBound_)
     std::uint64_t changes_ = ~std::uint64_t{0};
+    std::uint64_t changesSinceSwitch_ = ~std::uint64_t{0};
 };
 
 }  // namespace interpreter

@@ -4,7 +4,10 @@
 // general expression library muparser, the same sweeps run through it too
 // and a table of the time ratios (ours / muparser) closes the run, from the
 // fastest of five repetitions of each. Also the cost of a parse, paid once
-// per typed field. Run by hand, the two sides mixed in time on a busy machine:
+// per typed field. Last, what a drawing pays when one object evaluates two
+// texts in turn at every point, beside two objects that each keep one text,
+// with the ratio of the two. Run by hand, the two sides mixed in time on a
+// busy machine:
 //   <build>/bench/interpreter/interpreter_bench --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 #include "bench/comparison/CurveTexts.h"
 #include "bench/comparison/Fastest.h"
 #include "interpreter/clsEquation.h"
+#include "screens/parabola/parabola.h"
 
 #ifdef TALVIRA_BENCH_MUPARSER
 #include <muParser.h>
@@ -151,6 +155,72 @@ void ParseAndSolve(benchmark::State& state) {
     state.SetLabel(text);
 }
 
+// The two branches of the horizontal-axis parabola, as its drawing writes
+// them from the three boxes, and the abscissas it sweeps for them.
+struct Branches {
+    std::string label;
+    std::string upper, lower;
+    parabola::Intervalo run;
+};
+
+constexpr double HorizontalStep = 0.001;
+
+Branches HorizontalParabola(std::string label, const std::string& a, const std::string& h, const std::string& k,
+                            double a0, double h0) {
+    return {std::move(label), parabola::ramoHorizontal(a, h, k, true), parabola::ramoHorizontal(a, h, k, false),
+            parabola::abscissasDoRamoHorizontal(a0, h0)};
+}
+
+const std::vector<Branches>& AllBranches() {
+    static const std::vector<Branches> branches = [] {
+        // 3001 ones: a 6001-character box, whose value and initial number are 3001 and 1.
+        std::string ones = "1";
+        for (int i = 1; i < 3001; ++i) ones += "+1";
+        return std::vector<Branches>{HorizontalParabola("design boxes", " 4", "0 ", "0", 4, 0),
+                                     HorizontalParabola("6001-character boxes", ones, ones, ones, 1, 1)};
+    }();
+    return branches;
+}
+
+// One point of a branch with the drawing's calls: the text, x, Solve and
+// Solution; an error loses the point.
+double BranchPoint(clsEquation& eq, const std::string& text, double x) {
+    try {
+        eq.Equation(text);
+        eq.Var("x", x);
+        eq.Solve();
+        return eq.Solution();
+    } catch (const InterpreterError&) {
+        return UndefinedValue;
+    }
+}
+
+int EvaluationsOf(const Branches& b) {
+    int n = 0;
+    for (double x = b.run.início; x <= b.run.fim; x += HorizontalStep) n += 2;
+    return n;
+}
+
+void OneObjectInTurn(benchmark::State& state, const Branches& b) {
+    clsEquation eq;
+    for (auto _ : state)
+        for (double x = b.run.início; x <= b.run.fim; x += HorizontalStep) {
+            benchmark::DoNotOptimize(BranchPoint(eq, b.upper, x));
+            benchmark::DoNotOptimize(BranchPoint(eq, b.lower, x));
+        }
+    state.SetItemsProcessed(state.iterations() * EvaluationsOf(b));
+}
+
+void TwoObjects(benchmark::State& state, const Branches& b) {
+    clsEquation upper, lower;
+    for (auto _ : state)
+        for (double x = b.run.início; x <= b.run.fim; x += HorizontalStep) {
+            benchmark::DoNotOptimize(BranchPoint(upper, b.upper, x));
+            benchmark::DoNotOptimize(BranchPoint(lower, b.lower, x));
+        }
+    state.SetItemsProcessed(state.iterations() * EvaluationsOf(b));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,6 +239,16 @@ int main(int argc, char** argv) {
 #endif
     }
     benchmark::RegisterBenchmark("ParseAndSolve", ParseAndSolve)->DenseRange(0, static_cast<int>(curves.size()) - 1);
+    for (const Branches& b : AllBranches()) {
+        benchmark::RegisterBenchmark(("InTurn/one object/" + b.label).c_str(),
+                                     [&b](benchmark::State& s) { OneObjectInTurn(s, b); })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5);
+        benchmark::RegisterBenchmark(("InTurn/two objects/" + b.label).c_str(),
+                                     [&b](benchmark::State& s) { TwoObjects(s, b); })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5);
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -195,5 +275,17 @@ int main(int argc, char** argv) {
 #else
     std::printf("\nBuilt without muparser: no comparison.\n");
 #endif
+
+    std::printf("\nThe horizontal parabola's two branches, one object in turn / two objects (fastest repetition,"
+                " ns per evaluation)\n");
+    std::printf("%-22s %12s %12s %8s\n", "boxes", "one object", "two objects", "ratio");
+    for (const Branches& b : AllBranches()) {
+        const double one = reporter.Of("InTurn/one object/" + b.label);
+        const double two = reporter.Of("InTurn/two objects/" + b.label);
+        if (one == 0 || two == 0) continue;
+        const double evaluations = EvaluationsOf(b);
+        std::printf("%-22s %12.2f %12.2f %8.2f\n", b.label.c_str(), one / evaluations * 1e9,
+                    two / evaluations * 1e9, one / two);
+    }
     return 0;
 }

@@ -1,8 +1,9 @@
 // The ways of evaluation that only rebinding reaches: an object evaluated
 // again and again keeps the values that no rebound variable changes, takes
-// the name it was given last without a search, and computes the cube by a
-// path of its own. Each must give, at every step, exactly what a new object
-// gives for the same text and bindings.
+// the name it was given last without a search, keeps the parses of the texts
+// it was given lately, and computes the cube by a path of its own. Each must
+// give, at every step, exactly what a new object gives for the same text and
+// bindings.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,14 +21,16 @@ namespace {
 namespace rnd = interpreter::random;
 using interpreter::LowerCase;
 
-// One step of a sequence: bind a name, remove it, clear all, or evaluate.
+// One step of a sequence: bind a name, remove it, clear all, give a text, or
+// evaluate.
 struct Step {
-    enum class Kind { Bind, Remove, Clear, Evaluate } kind;
-    std::string name;
+    enum class Kind { Bind, Remove, Clear, Text, Evaluate } kind;
+    std::string name;  // or the text
     double value = 0;
 };
 
 Step Bind(std::string name, double value) { return {Step::Kind::Bind, std::move(name), value}; }
+Step Text(std::string text) { return {Step::Kind::Text, std::move(text)}; }
 Step Remove(std::string name) { return {Step::Kind::Remove, std::move(name)}; }
 Step Clear() { return {Step::Kind::Clear, {}}; }
 Step Evaluate() { return {Step::Kind::Evaluate, {}}; }
@@ -69,14 +72,16 @@ Outcome Fresh(const std::string& text, const Bindings& bound) {
 
 std::uint64_t FixedClock() { return 42; }
 
-TEST_P(Rebinding, EveryStepGivesWhatANewObjectGives) {
-    const Sequence& s = GetParam();
+// Runs the steps on one object that starts with `text`, and compares every
+// evaluation with a new object given the current text and bindings. An error
+// leaves the object needing evaluation: Solution raises it again.
+void Replay(std::string text, const std::vector<Step>& steps) {
     rnd::SetClock(&FixedClock);
     clsEquation eq;
-    eq.Equation(s.text);
+    eq.Equation(text);
     Bindings bound;
     int evaluation = 0;
-    for (const Step& step : s.steps) {
+    for (const Step& step : steps) {
         switch (step.kind) {
         case Step::Kind::Bind:
             eq.Var(step.name, step.value);
@@ -90,20 +95,35 @@ TEST_P(Rebinding, EveryStepGivesWhatANewObjectGives) {
             eq.VarClear();
             bound.clear();
             break;
+        case Step::Kind::Text:
+            eq.Equation(step.name);
+            text = step.name;
+            break;
         case Step::Kind::Evaluate: {
             ++evaluation;
             rnd::Reset(evaluation);
-            const Outcome expected = Fresh(s.text, bound);
+            const Outcome expected = Fresh(text, bound);
             rnd::Reset(evaluation);
             const Outcome actual = Interpret(eq);
             EXPECT_TRUE(SameOutcome(actual, expected))
-                << "evaluation " << evaluation << ": " << actual << ", a new object " << expected;
+                << "evaluation " << evaluation << " of '" << text << "': " << actual << ", a new object " << expected;
+            if (actual.kind == Outcome::Kind::Error) {
+                Outcome again;
+                try {
+                    eq.Solution();
+                } catch (const InterpreterError& e) {
+                    again = {Outcome::Kind::Error, 0, e.number(), e.description()};
+                }
+                EXPECT_TRUE(SameOutcome(again, actual)) << "evaluation " << evaluation << ": raised again " << again;
+            }
             break;
         }
         }
     }
     rnd::SetClock(nullptr);
 }
+
+TEST_P(Rebinding, EveryStepGivesWhatANewObjectGives) { Replay(GetParam().text, GetParam().steps); }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, Rebinding, testing::Values(
     // The values that depend on a and b alone are kept while x moves.
@@ -196,6 +216,87 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextAgain, testing::Values(
     TextAgainCase{"(x+1", "(X+1"},
     TextAgainCase{"x+", "X+"},
     TextAgainCase{"y*x", "Y*X"}));
+
+// One object given several texts in turn, as a drawing of two branches does:
+// each evaluation must still give what a new object gives, whatever texts
+// came before and whatever was rebound while another text was current.
+std::vector<Step> InTurn(const std::vector<std::string>& texts, const std::string& name, double first, double step,
+                         int times) {
+    std::vector<Step> steps;
+    for (int i = 0; i < times; ++i)
+        for (const std::string& text : texts) steps = steps + std::vector<Step>{Text(text), Bind(name, first + i * step), Evaluate()};
+    return steps;
+}
+
+class Alternation : public testing::TestWithParam<Sequence> {};
+
+TEST_P(Alternation, EveryStepGivesWhatANewObjectGives) { Replay(GetParam().text, GetParam().steps); }
+
+const std::string Upper = "0+ sqr ( 4*(x-(0 )))", Lower = "0- sqr ( 4*(x-(0 )))";
+const std::string Kept = "b^2*x^2/a^2+a", Other = "x*y+a";
+
+// Every outcome the object can give: values, a domain failure, a parse
+// error, an undefined variable, an arithmetic error, a draw. Six texts are
+// more than the object keeps, so some come back after they made room.
+const std::vector<std::string> EveryOutcome = {"sqr(x)+a",   "(x+1",  "x+q",
+                                               "mod(a,x)+x", "rnd+x", "x^3-13x+12"};
+
+// Texts, bindings and evaluations in an order drawn from a fixed seed.
+std::vector<Step> Shuffled(unsigned seed, int count) {
+    const std::vector<std::string> texts = {"sqr(x)*a", "(x+1", "x+q", "1/(x-a)", "rnd*a+x", "A*X+Q"};
+    std::mt19937 gen(seed);
+    std::vector<Step> steps;
+    for (int i = 0; i < count; ++i) {
+        switch (gen() % 8) {
+        case 0: steps.push_back(Bind("a", static_cast<int>(gen() % 5) - 2)); break;
+        case 1: steps.push_back(Bind("q", static_cast<int>(gen() % 3))); break;
+        case 2: steps.push_back(Remove(gen() % 2 ? "Q" : "a")); break;
+        case 3: if (gen() % 4 == 0) steps.push_back(Clear()); break;
+        default: steps.push_back(Text(texts[gen() % texts.size()])); break;
+        }
+        steps.push_back(Bind("x", static_cast<int>(gen() % 7) - 3));
+        steps.push_back(Evaluate());
+    }
+    return steps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Alternation, testing::Values(
+    Sequence{"the two branches of a horizontal parabola", Upper, InTurn({Upper, Lower}, "x", -1, 0.25, 24)},
+    Sequence{"a kept value rebound while the other text is current", Kept,
+             std::vector<Step>{Bind("a", 3), Bind("b", 4), Bind("y", 2)} + InTurn({Kept, Other}, "x", 1, 1, 6) +
+                 std::vector<Step>{Text(Other), Bind("a", 5), Evaluate(), Text(Kept), Evaluate()} +
+                 InTurn({Kept, Other}, "x", 7, 1, 4) +
+                 std::vector<Step>{Text(Other), Bind("b", -0.0), Remove("y"), Evaluate(), Text(Kept), Evaluate(),
+                                   Text(Other), Bind("b", 0.0), Bind("y", 2), Evaluate(), Text(Kept), Evaluate()}},
+    Sequence{"cleared while the other text is current", Kept,
+             std::vector<Step>{Bind("a", 3), Bind("b", 4), Bind("y", 2)} + InTurn({Kept, Other}, "x", 1, 1, 5) +
+                 std::vector<Step>{Text(Other), Clear(), Text(Kept), Bind("x", 1), Evaluate(), Bind("a", 3),
+                                   Bind("b", 4), Evaluate()} + InTurn({Other, Kept}, "x", 1, 1, 3)},
+    Sequence{"a text given again before it was evaluated", Kept,
+             std::vector<Step>{Bind("a", 3), Bind("b", 4), Bind("y", 2)} + InTurn({Kept, Other}, "x", 1, 1, 4) +
+                 std::vector<Step>{Text(Other), Bind("a", 6), Text(Kept), Text(Other), Text(Kept), Bind("x", 2),
+                                   Evaluate(), Text(Other), Evaluate()}},
+    Sequence{"every kind of outcome in turn", "q",
+             std::vector<Step>{Bind("a", 7)} + InTurn(EveryOutcome, "x", -2, 0.5, 6) +
+                 std::vector<Step>{Bind("q", 1)} + InTurn(EveryOutcome, "x", -1, 1, 3) +
+                 InTurn({"(x+1", "x+q", "(x+1"}, "x", 0, 1, 3)},
+    Sequence{"the same texts in other capitals", "sqr(x)+a",
+             std::vector<Step>{Bind("A", 2)} + InTurn({"SQR(X)+A", "sqr(x)+a", "Sqr(x)-A"}, "X", -1, 0.5, 8)},
+    Sequence{"drawn in turn", "x+q", Shuffled(20261216, 400)},
+    Sequence{"drawn in turn, another order", "x+q", Shuffled(7, 400)}));
+
+// Past the 63rd cell every cell shares one bit of the records of changes,
+// also those kept for the texts that are not current.
+TEST(Alternation, ManyVariablesShareTheLastRecord) {
+    std::vector<Step> steps;
+    for (int i = 0; i < 70; ++i) steps.push_back(Bind("v" + std::to_string(i), i));
+    const std::vector<std::string> texts = {"x*v1+v69", "v68-x", "v3*v65"};
+    steps = steps + InTurn(texts, "x", 0, 1, 4);
+    for (const char* name : {"v69", "v65", "v68", "v3"}) {
+        steps = steps + std::vector<Step>{Text(texts[1]), Bind(name, 100), Evaluate()} + InTurn(texts, "x", 5, 1, 2);
+    }
+    Replay(texts[0], steps);
+}
 
 // Past the 63rd cell the change of one cell is not told from another's.
 TEST(Rebinding, ManyVariablesShareTheLastRecord) {
