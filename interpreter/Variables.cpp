@@ -56,22 +56,19 @@ void VariableList::BindSearching(std::string_view name, double value) {
     lastName_ = name;
     lastBit_ = BitOf(lastBound_);
     bindings_[lastBound_] = {value, true};
-    changes_ |= lastBit_;
-    changesSinceSwitch_ |= lastBit_;
+    Changed(lastBit_);
 }
 
 void VariableList::Remove(std::string_view name) {
     if (int i = Find(name); i >= 0) {
         bindings_[i].bound = false;
-        changes_ |= BitOf(static_cast<std::size_t>(i));
-        changesSinceSwitch_ |= BitOf(static_cast<std::size_t>(i));
+        Changed(BitOf(static_cast<std::size_t>(i)));
     }
 }
 
 void VariableList::Clear() {
     for (Binding& b : bindings_) b.bound = false;
-    changes_ = ~std::uint64_t{0};
-    changesSinceSwitch_ = ~std::uint64_t{0};
+    Changed(~std::uint64_t{0});
 }
 
 double VariableList::Value(std::string_view name) const {

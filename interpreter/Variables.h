@@ -37,8 +37,7 @@ public:
     void Bind(std::string_view name, double value) {
         if (lastBound_ != NoCell && SameBytes(name, lastName_)) {
             bindings_[lastBound_] = {value, true};
-            changes_ |= lastBit_;
-            changesSinceSwitch_ |= lastBit_;
+            Changed(lastBit_);
             return;
         }
         BindSearching(name, value);
@@ -69,6 +68,12 @@ public:
     static std::uint64_t BitOf(std::size_t cell) { return std::uint64_t{1} << (cell < 63 ? cell : 63); }
 
 private:
+    // Both records of changes note every change.
+    void Changed(std::uint64_t bit) {
+        changes_ |= bit;
+        changesSinceSwitch_ |= bit;
+    }
+
     static bool SameBytes(std::string_view a, const std::string& b) {
         if (a.size() != b.size()) return false;
         if (a.size() == 1) return a[0] == b[0];  // the usual "x" or "t"

@@ -44,7 +44,6 @@ void clsEquation::Equation(const std::string& text) {
     Form& form = Forms[room];
     form.Text.swap(Lowered);
     form.Parsed = false;
-    form.Missed = 0;
     MakeCurrent(room);
 }
 
